@@ -1,10 +1,13 @@
 #include "platform/NameOrder.h"
 
 #include <unicode/ucol.h>
+#include <unicode/uset.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <mutex>
 #include <numeric>
 
 #include "platform/Cp932.h"
@@ -75,10 +78,51 @@ void Fold(std::u16string& text) {
   if (U_SUCCESS(status)) text.assign(folded.data(), static_cast<std::size_t>(length));
 }
 
+// Names made of printable ASCII characters alone, the most file names, are
+// sorted by a table of the characters' ranks in the collator's order: the
+// collator costs some thousand instructions a name.
+constexpr char16_t kFirstPrintable = 0x20;
+constexpr char16_t kLastPrintable = 0x7E;
+
+bool IsPrintableAscii(char16_t c) { return c >= kFirstPrintable && c <= kLastPrintable; }
+
+char16_t AsciiFolded(char c) { return static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+
+// True when the locale's tailoring changes what a printable ASCII character
+// or a string of them alone maps to (Danish "aa", Czech "ch"). Where it does
+// not, they keep the root collation's elements: one each, with a primary
+// weight of its own.
+bool TailorsAscii(const UCollator* collator) {
+  UErrorCode status = U_ZERO_ERROR;
+  USet* tailored = ucol_getTailoredSet(collator, &status);
+  bool found = U_FAILURE(status);
+  for (std::int32_t i = 0; !found && i < uset_getItemCount(tailored); ++i) {
+    UChar32 start = 0;
+    UChar32 end = 0;
+    char16_t text[64];
+    UErrorCode item_status = U_ZERO_ERROR;
+    const std::int32_t length = uset_getItem(tailored, i, &start, &end, text, 64, &item_status);
+    if (U_FAILURE(item_status)) {
+      found = true;
+    } else if (length == 0) {  // a range of characters
+      found = start <= kLastPrintable && end >= kFirstPrintable;
+    } else {
+      found = std::all_of(text, text + length, IsPrintableAscii);
+    }
+  }
+  uset_close(tailored);
+  return found;
+}
+
 }  // namespace
 
 struct NameOrder::Impl {
   UCollator* collator = nullptr;
+  // The rank of each folded printable character in the collator's order,
+  // or all zero where the collator does not order such names character by
+  // character on their primary weights. Worked out at the first list.
+  mutable std::once_flag ranks_once;
+  mutable std::array<unsigned char, 128> ascii_rank{};
 
   explicit Impl(const std::string& locale) {
     for (const std::string& candidate : {locale, std::string("ja"), std::string()}) {
@@ -97,9 +141,59 @@ struct NameOrder::Impl {
     if (collator) ucol_close(collator);
   }
 
+  // Two folded names of printable ASCII characters compare as the collator
+  // compares them: by their primary weights, one per character and no two
+  // characters sharing one, they differ at the first character that
+  // differs, and a name that is the start of another comes first. The other
+  // levels are never reached, as equal primaries mean equal names.
+  void RankAsciiCharacters() const {
+    UErrorCode status = U_ZERO_ERROR;
+    if (!collator || ucol_getAttribute(collator, UCOL_ALTERNATE_HANDLING, &status) != UCOL_NON_IGNORABLE ||
+        ucol_getAttribute(collator, UCOL_NUMERIC_COLLATION, &status) != UCOL_OFF || U_FAILURE(status) ||
+        TailorsAscii(collator)) {
+      return;
+    }
+    std::vector<char16_t> folded;
+    for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c) {
+      if (AsciiFolded(static_cast<char>(c)) == c) folded.push_back(c);
+    }
+    std::sort(folded.begin(), folded.end(), [&](char16_t a, char16_t b) {
+      return ucol_strcoll(collator, &a, 1, &b, 1) == UCOL_LESS;
+    });
+    for (std::size_t i = 0; i < folded.size(); ++i) ascii_rank[folded[i]] = static_cast<unsigned char>(i + 1);
+    for (char c = 'A'; c <= 'Z'; ++c) ascii_rank[static_cast<unsigned char>(c)] = ascii_rank[AsciiFolded(c)];
+  }
+
+  // The name's ranks, or false where a byte has none.
+  bool AsciiRanks(std::string_view name, std::string& ranks) const {
+    std::call_once(ranks_once, [this] { RankAsciiCharacters(); });
+    ranks.resize(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(name[i]);
+      if (byte >= ascii_rank.size() || ascii_rank[byte] == 0) return false;
+      ranks[i] = static_cast<char>(ascii_rank[byte]);
+    }
+    return true;
+  }
+
   static void Folded(std::string_view name, std::u16string& out) {
     DecodeForCollation(name, out);
     Fold(out);
+  }
+
+  // Where the collator finds two folded names equal (canonically equivalent
+  // texts, such as a compatibility ideograph and its unified form), the
+  // folded code points decide: only names that differ in letter case alone
+  // are equal.
+  int CompareFolded(const std::u16string& a, const std::u16string& b) const {
+    const auto length_a = static_cast<std::int32_t>(a.size());
+    const auto length_b = static_cast<std::int32_t>(b.size());
+    if (collator) {
+      const UCollationResult order = ucol_strcoll(collator, a.data(), length_a, b.data(), length_b);
+      if (order != UCOL_EQUAL) return order == UCOL_LESS ? -1 : 1;
+    }
+    const std::int32_t order = u_strCompare(a.data(), length_a, b.data(), length_b, true);
+    return (order > 0) - (order < 0);
   }
 };
 
@@ -107,24 +201,12 @@ NameOrder::NameOrder() : impl_(std::make_unique<Impl>(LocaleFromEnvironment())) 
 NameOrder::NameOrder(const char* icu_locale) : impl_(std::make_unique<Impl>(icu_locale ? icu_locale : "ja")) {}
 NameOrder::~NameOrder() = default;
 
-// Where the collator finds two folded names equal (canonically equivalent
-// texts, such as a compatibility ideograph and its unified form), the
-// folded code points decide: only names that differ in letter case alone
-// are equal.
 int NameOrder::Compare(std::string_view a, std::string_view b) const {
   thread_local std::u16string folded_a;
   thread_local std::u16string folded_b;
   Impl::Folded(a, folded_a);
   Impl::Folded(b, folded_b);
-  const auto length_a = static_cast<std::int32_t>(folded_a.size());
-  const auto length_b = static_cast<std::int32_t>(folded_b.size());
-  if (impl_->collator) {
-    const UCollationResult order =
-        ucol_strcoll(impl_->collator, folded_a.data(), length_a, folded_b.data(), length_b);
-    if (order != UCOL_EQUAL) return order == UCOL_LESS ? -1 : 1;
-  }
-  const std::int32_t order = u_strCompare(folded_a.data(), length_a, folded_b.data(), length_b, true);
-  return (order > 0) - (order < 0);
+  return impl_->CompareFolded(folded_a, folded_b);
 }
 
 // The collator's key (it holds no zero byte), a zero byte, and the folded
@@ -158,18 +240,39 @@ std::string NameOrder::SortKey(std::string_view name) const {
   return key;
 }
 
+// Compare's order, each name folded once: by the ranks where both names
+// have them, by the collator otherwise.
 std::vector<std::string> SortedNameList(std::vector<std::string> names, const NameOrder& order) {
-  std::vector<std::string> keys;
-  keys.reserve(names.size());
-  for (const std::string& name : names) keys.push_back(order.SortKey(name));
+  const NameOrder::Impl& impl = *order.impl_;
+  struct Prepared {
+    std::u16string folded;
+    std::string ranks;
+    bool ranked = false;
+  };
+  std::vector<Prepared> prepared(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Prepared& p = prepared[i];
+    p.ranked = impl.AsciiRanks(names[i], p.ranks);
+    if (p.ranked) {
+      for (const char c : names[i]) p.folded.push_back(AsciiFolded(c));
+    } else {
+      NameOrder::Impl::Folded(names[i], p.folded);
+    }
+  }
+  const auto compare = [&](std::size_t a, std::size_t b) {
+    const Prepared& pa = prepared[a];
+    const Prepared& pb = prepared[b];
+    if (pa.ranked && pb.ranked) return pa.ranks.compare(pb.ranks);
+    return impl.CompareFolded(pa.folded, pb.folded);
+  };
   std::vector<std::size_t> index(names.size());
   std::iota(index.begin(), index.end(), std::size_t{0});
   // Stable, so that of equal names the one given first comes first and stays.
-  std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
   for (std::size_t i = 0; i < index.size(); ++i) {
-    if (i > 0 && keys[index[i]] == keys[index[i - 1]]) continue;
+    if (i > 0 && compare(index[i], index[i - 1]) == 0) continue;
     sorted.push_back(std::move(names[index[i]]));
   }
   return sorted;
