@@ -56,8 +56,9 @@ std::string StartDirectory(toolkit::Application& app, const platform::DriveMap& 
 void WarnOfMalformedDriveMap() {
   const char* map_text = std::getenv("TWINDIR_DRIVES");
   if (!map_text || platform::DriveMap::Parse(map_text)) return;
-  std::cerr << "twindir: TWINDIR_DRIVES=\"" << map_text
-            << "\" is not of the form C=/native/folder;H=/other/folder; using the default drive map\n";
+  std::cerr
+      << "twindir: TWINDIR_DRIVES=\"" << map_text
+      << "\" is not of the form C=/native/folder;H=/other/folder; using the default drive map\n";
 }
 
 // Runs the program until its main window closes. The Qt windows go before

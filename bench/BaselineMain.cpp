@@ -82,7 +82,8 @@ bool SafeCopy(int from_dir, int to_dir, const char* name, std::vector<char>& buf
   if (from < 0) return false;
   struct stat st {};
   const int to = fstat(from, &st) == 0
-                     ? openat(to_dir, temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777)
+                     ? openat(to_dir, temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              st.st_mode & 0777)
                      : -1;
   bool ok = to >= 0 && CopyData(from, to, buffer);
   const timespec times[2] = {st.st_atim, st.st_mtim};

@@ -17,7 +17,7 @@ struct Tool {
   std::string name;
   ToolKind kind = ToolKind::Project;
   std::vector<std::vector<std::string>> commands;
-  State after = State::Updated;  // what the tree must hold after it ran
+  State after = State::Updated;    // what the tree must hold after it ran
   bool headless_scenario = false;  // the project's run through twindir-scenario, headless
   bool qt_scenario = false;        // the same with --qt
   bool startup_only = false;
@@ -53,7 +53,7 @@ struct MachineFacts {
 };
 
 // The markdown report: one table per workload, then the targets.
-[[nodiscard]] std::string Report(const std::vector<WorkloadResult>& results, const MachineFacts& machine,
-                                 const std::string& command, int runs);
+[[nodiscard]] std::string Report(const std::vector<WorkloadResult>& results,
+                                 const MachineFacts& machine, const std::string& command, int runs);
 
 }  // namespace twindir::bench

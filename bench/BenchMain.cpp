@@ -65,13 +65,17 @@ std::vector<Workload> Workloads(bool quick) {
   };
 }
 
-std::string SelfFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path().string(); }
+std::string SelfFolder() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().string();
+}
 
 std::string WriteScenario(const TreePaths& paths, const std::string& name, bool update) {
   const std::string path = paths.root + "/" + name + ".scn";
   std::ofstream out(path);
-  out << "drive C " << paths.Hdd() << "\ndrive H " << paths.Backup() << "\ncwd H:\\TWINDIR\nstart\n";
-  out << (update ? "click Form1.LumoBtn1\ndump Form1.StringGrid2.RowCount\n" : "dump Form1.Visible\n");
+  out << "drive C " << paths.Hdd() << "\ndrive H " << paths.Backup()
+      << "\ncwd H:\\TWINDIR\nstart\n";
+  out << (update ? "click Form1.LumoBtn1\ndump Form1.StringGrid2.RowCount\n"
+                 : "dump Form1.Visible\n");
   return path;
 }
 
@@ -84,22 +88,43 @@ std::vector<Tool> ToolsFor(const Workload& w, const TreePaths& paths) {
   if (w.id == "s") {
     if (!have_scenario) return tools;
     const std::string file = WriteScenario(paths, "start", false);
-    tools.push_back({"twindir-scenario start", ToolKind::Project, {{scenario, file}}, State::Generated, true, false, true});
-    tools.push_back(
-        {"twindir-scenario --qt start", ToolKind::Project, {{scenario, "--qt", file}}, State::Generated, false, true, true});
+    tools.push_back({"twindir-scenario start",
+                     ToolKind::Project,
+                     {{scenario, file}},
+                     State::Generated,
+                     true,
+                     false,
+                     true});
+    tools.push_back({"twindir-scenario --qt start",
+                     ToolKind::Project,
+                     {{scenario, "--qt", file}},
+                     State::Generated,
+                     false,
+                     true,
+                     true});
     return tools;
   }
   const std::string baseline = self + "/twindir-bench-baseline";
   tools.push_back({"baseline, opens", ToolKind::Baseline, {{baseline, "open", paths.Pairs()}}});
   tools.push_back({"baseline, fstatat", ToolKind::Baseline, {{baseline, "stat", paths.Pairs()}}});
-  tools.push_back({"rsync -rt --update --existing", ToolKind::Rsync,
-                   {{"rsync", "-rt", "--update", "--existing", paths.Backup() + "/", paths.Hdd() + "/"},
-                    {"rsync", "-rt", "--update", "--existing", paths.Hdd() + "/", paths.Backup() + "/"}}});
-  tools.push_back({"engine RunUpdate alone", ToolKind::Project, {{self + "/twindir-bench-engine", paths.root}}});
+  tools.push_back(
+      {"rsync -rt --update --existing",
+       ToolKind::Rsync,
+       {{"rsync", "-rt", "--update", "--existing", paths.Backup() + "/", paths.Hdd() + "/"},
+        {"rsync", "-rt", "--update", "--existing", paths.Hdd() + "/", paths.Backup() + "/"}}});
+  tools.push_back({"engine RunUpdate alone",
+                   ToolKind::Project,
+                   {{self + "/twindir-bench-engine", paths.root}}});
   if (have_scenario) {
     const std::string file = WriteScenario(paths, "update", true);
-    tools.push_back({"twindir-scenario", ToolKind::Project, {{scenario, file}}, State::Updated, true});
-    tools.push_back({"twindir-scenario --qt", ToolKind::Project, {{scenario, "--qt", file}}, State::Updated, false, true});
+    tools.push_back(
+        {"twindir-scenario", ToolKind::Project, {{scenario, file}}, State::Updated, true});
+    tools.push_back({"twindir-scenario --qt",
+                     ToolKind::Project,
+                     {{scenario, "--qt", file}},
+                     State::Updated,
+                     false,
+                     true});
   }
   return tools;
 }
@@ -114,11 +139,16 @@ std::string CheckOutput(const Tool& tool, const TreeModel& model, const std::str
   if (tool.kind == ToolKind::Project && !tool.headless_scenario && !tool.qt_scenario) {
     expected = "copied=" + copies + " failed=0 sole=" + sole + "\n";
   }
-  if (!expected.empty()) return printed == expected ? "" : "printed " + printed + ", expected " + expected;
+  if (!expected.empty())
+    return printed == expected ? "" : "printed " + printed + ", expected " + expected;
   if (tool.headless_scenario || tool.qt_scenario) {
-    const std::string line = tool.startup_only ? "Form1.Visible=1\n"
-                                               : "Form1.StringGrid2.RowCount=" + std::to_string(model.NewerFiles() + 3) + "\n";
-    return printed.find(line) != std::string::npos ? "" : "no " + line.substr(0, line.size() - 1) + " in its output";
+    const std::string line =
+        tool.startup_only
+            ? "Form1.Visible=1\n"
+            : "Form1.StringGrid2.RowCount=" + std::to_string(model.NewerFiles() + 3) + "\n";
+    return printed.find(line) != std::string::npos
+               ? ""
+               : "no " + line.substr(0, line.size() - 1) + " in its output";
   }
   return "";
 }
@@ -146,7 +176,13 @@ class Bench {
     if (options_.prepare) return result;
     const std::vector<Tool> tools = ToolsFor(w, paths);
     for (const Tool& tool : tools) {
-      result.tools.push_back({tool.name, tool.kind, tool.headless_scenario, tool.qt_scenario, tool.startup_only, {}, 0});
+      result.tools.push_back({tool.name,
+                              tool.kind,
+                              tool.headless_scenario,
+                              tool.qt_scenario,
+                              tool.startup_only,
+                              {},
+                              0});
     }
     for (int round = -1; round < options_.runs; ++round) {  // round -1: the warm-up
       for (std::size_t t = 0; t < tools.size(); ++t) {
@@ -154,7 +190,8 @@ class Bench {
         Measurement& m = result.tools[t];
         if (round >= 0) m.seconds.push_back(run.seconds);
         m.peak_kib = std::max(m.peak_kib, run.peak_kib);
-        Say("(" + w.id + ") " + (round < 0 ? std::string("warm-up") : "run " + std::to_string(round + 1)) + " " +
+        Say("(" + w.id + ") " +
+            (round < 0 ? std::string("warm-up") : "run " + std::to_string(round + 1)) + " " +
             tools[t].name + ": " + std::to_string(run.seconds) + " s");
       }
     }
@@ -170,7 +207,8 @@ class Bench {
     std::string printed;
     for (const std::vector<std::string>& command : tool.commands) {
       const ProcessResult run =
-          RunProcess(command, paths.root + "/stdout.txt", paths.root + "/stderr.txt", {"LC_ALL=C.UTF-8", "TZ=UTC"});
+          RunProcess(command, paths.root + "/stdout.txt", paths.root + "/stderr.txt",
+                     {"LC_ALL=C.UTF-8", "TZ=UTC"});
       if (!run.ok) throw std::runtime_error(tool.name + ": " + run.failure);
       total.seconds += run.seconds;
       total.peak_kib = std::max(total.peak_kib, run.peak_kib);
@@ -205,11 +243,20 @@ std::string FileSystemName(const std::string& dir) {
   struct statfs st {};
   if (statfs(dir.c_str(), &st) != 0) return "?";
   switch (st.f_type) {
-    case 0xEF53: return "ext4";
-    case 0x01021994: return "tmpfs";
-    case 0x9123683E: return "btrfs";
-    case 0x58465342: return "xfs";
-    default: return "file system 0x" + [&] { std::ostringstream s; s << std::hex << st.f_type; return s.str(); }();
+    case 0xEF53:
+      return "ext4";
+    case 0x01021994:
+      return "tmpfs";
+    case 0x9123683E:
+      return "btrfs";
+    case 0x58465342:
+      return "xfs";
+    default:
+      return "file system 0x" + [&] {
+        std::ostringstream s;
+        s << std::hex << st.f_type;
+        return s.str();
+      }();
   }
 }
 
@@ -230,7 +277,8 @@ MachineFacts Machine(const std::string& dir) {
   const std::string version_file = dir + "/rsync-version.txt";
   if (RunProcess({"rsync", "--version"}, version_file, "/dev/null", {}).ok) {
     const std::string text = ReadText(version_file);
-    std::istringstream words(text.substr(0, text.find('\n')));  // "rsync  version 3.2.7  protocol version 31"
+    std::istringstream words(
+        text.substr(0, text.find('\n')));  // "rsync  version 3.2.7  protocol version 31"
     std::string program, word, version;
     words >> program >> word >> version;
     m.rsync_version = program + " " + version;
@@ -292,7 +340,8 @@ int Main(int argc, char** argv) {
     options = Parse(argc, argv);
   } catch (const std::exception& e) {
     std::cerr << e.what()
-              << "\nusage: twindir-bench [--quick] [--runs N] [--only a,b,c,d,s] [--keep] [--prepare] [--dir DIR] "
+              << "\nusage: twindir-bench [--quick] [--runs N] [--only a,b,c,d,s] [--keep] "
+                 "[--prepare] [--dir DIR] "
                  "[--out FILE]\n";
     return 2;
   }
@@ -302,7 +351,9 @@ int Main(int argc, char** argv) {
     Bench bench(options);
     std::vector<WorkloadResult> results;
     for (const Workload& w : Workloads(options.quick)) {
-      if (!options.only.empty() && ("," + options.only + ",").find("," + w.id + ",") == std::string::npos) continue;
+      if (!options.only.empty() &&
+          ("," + options.only + ",").find("," + w.id + ",") == std::string::npos)
+        continue;
       results.push_back(bench.RunWorkload(w));
     }
     if (options.prepare) return 0;

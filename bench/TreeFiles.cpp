@@ -56,12 +56,13 @@ Side OlderSide(Role role) { return role == Role::BackupNewer ? Side::Hdd : Side:
 std::string Signature(const Workload& w) {
   std::ostringstream text;
   text << "twindir-bench tree 2\n"
-       << w.folders << ' ' << w.files << ' ' << w.backup_newer << ' ' << w.hdd_newer << ' ' << w.file_size << ' '
-       << w.extras_every << '\n';
+       << w.folders << ' ' << w.files << ' ' << w.backup_newer << ' ' << w.hdd_newer << ' '
+       << w.file_size << ' ' << w.extras_every << '\n';
   return text.str();
 }
 
-void WriteAt(int dir_fd, const std::string& name, const std::string& contents, const timespec& time) {
+void WriteAt(int dir_fd, const std::string& name, const std::string& contents,
+             const timespec& time) {
   Fd fd(openat(dir_fd, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (!fd.valid()) Fail("create " + name);
   for (std::size_t done = 0; done < contents.size();) {
@@ -108,7 +109,8 @@ void GenerateTree(const TreeModel& model, const TreePaths& paths) {
         if (IsNewer(model.RoleOf(f)) && side == OlderSide(model.RoleOf(f))) {
           const std::string pristine_name = std::to_string(j);
           WriteAt(pristine.get(), pristine_name, contents, v.time);
-          if (linkat(pristine.get(), pristine_name.c_str(), dir_fd, name.c_str(), 0) != 0) Fail("link " + name);
+          if (linkat(pristine.get(), pristine_name.c_str(), dir_fd, name.c_str(), 0) != 0)
+            Fail("link " + name);
         } else {
           WriteAt(dir_fd, name, contents, v.time);
         }
@@ -203,7 +205,8 @@ class Checker {
     std::sort(expected.begin(), expected.end());
     const std::vector<std::string> found = ListNames(dir.get());
     std::vector<std::string> extra;
-    std::set_difference(found.begin(), found.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+    std::set_difference(found.begin(), found.end(), expected.begin(), expected.end(),
+                        std::back_inserter(extra));
     for (const std::string& name : extra) Fault(folder_path + "/" + name, "should not be there");
   }
 
@@ -217,11 +220,13 @@ class Checker {
     if (!fd.valid() || fstat(fd.get(), &st) != 0) return Fault(where, "missing or unreadable");
     if (!S_ISREG(st.st_mode)) return Fault(where, "not a regular file");
     if (static_cast<std::uint64_t>(st.st_size) != v.size) {
-      return Fault(where, "size " + std::to_string(st.st_size) + ", expected " + std::to_string(v.size));
+      return Fault(where,
+                   "size " + std::to_string(st.st_size) + ", expected " + std::to_string(v.size));
     }
     if (st.st_mtim.tv_sec != v.time.tv_sec || st.st_mtim.tv_nsec != v.time.tv_nsec) {
-      return Fault(where, "time " + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) +
-                              ", expected " + std::to_string(v.time.tv_sec) + "." + std::to_string(v.time.tv_nsec));
+      return Fault(where, "time " + std::to_string(st.st_mtim.tv_sec) + "." +
+                              std::to_string(st.st_mtim.tv_nsec) + ", expected " +
+                              std::to_string(v.time.tv_sec) + "." + std::to_string(v.time.tv_nsec));
     }
     model_.Contents(f, v.contents, v.size, expected_);
     actual_.resize(v.size + 1);

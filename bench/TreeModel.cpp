@@ -16,7 +16,8 @@ std::uint64_t Mix(std::uint64_t x) {  // splitmix64's finaliser
 }
 
 std::uint64_t Hash(FileId f, std::uint64_t salt) {
-  return Mix((static_cast<std::uint64_t>(f.folder) << 32) ^ static_cast<std::uint64_t>(f.index) ^ (salt << 56));
+  return Mix((static_cast<std::uint64_t>(f.folder) << 32) ^ static_cast<std::uint64_t>(f.index) ^
+             (salt << 56));
 }
 
 timespec Add(timespec t, long seconds, long nanoseconds) {
@@ -29,11 +30,15 @@ timespec Add(timespec t, long seconds, long nanoseconds) {
   return t;
 }
 
-int NewerCount(int files, double fraction) { return static_cast<int>(std::lround(files * fraction)); }
+int NewerCount(int files, double fraction) {
+  return static_cast<int>(std::lround(files * fraction));
+}
 
 }  // namespace
 
-bool TreeModel::HasExtras(int folder) const { return w_.extras_every > 0 && folder % w_.extras_every == 0; }
+bool TreeModel::HasExtras(int folder) const {
+  return w_.extras_every > 0 && folder % w_.extras_every == 0;
+}
 
 int TreeModel::FileCount(int folder) const { return w_.files + (HasExtras(folder) ? 2 : 0); }
 
@@ -73,7 +78,7 @@ std::string TreeModel::Name(FileId f) const {
     std::snprintf(buffer, sizeof buffer, "only-on-disk-%04d.txt", f.folder);
   } else {
     static constexpr const char* kPatterns[] = {
-        "file_%05d.dat", "Memo %05d.txt", "file_%05d.dat", "資料_%05d.txt", "file_%05d.dat",
+        "file_%05d.dat", "Memo %05d.txt", "file_%05d.dat",   "資料_%05d.txt", "file_%05d.dat",
         "ﾃﾞｰﾀ_%05d.csv", "file_%05d.dat", "REPORT_%05d.DOC", "Photo%05d.jpg", "file_%05d.dat",
     };
     std::snprintf(buffer, sizeof buffer, kPatterns[f.index % 10], f.index);
@@ -95,27 +100,33 @@ timespec TreeModel::BaseTime(FileId f) const {
   timespec t{};
   t.tv_sec = 1'700'000'000 + static_cast<time_t>(f.folder) * 10'000 + f.index;
   const Role role = RoleOf(f);
-  const bool newer_by_100ns = (role == Role::BackupNewer || role == Role::HddNewer) && f.index % 3 == 0;
+  const bool newer_by_100ns =
+      (role == Role::BackupNewer || role == Role::HddNewer) && f.index % 3 == 0;
   t.tv_nsec = newer_by_100ns ? 999'999'950 : static_cast<long>(Hash(f, 2) % 999'999'800) + 1;
   return t;
 }
 
 timespec TreeModel::NewerTime(FileId f) const {
   switch (f.index % 3) {
-    case 0: return Add(BaseTime(f), 0, 100);
-    case 1: return Add(BaseTime(f), 1, 234'567);
-    default: return Add(BaseTime(f), 3 * 86'400, 0);
+    case 0:
+      return Add(BaseTime(f), 0, 100);
+    case 1:
+      return Add(BaseTime(f), 1, 234'567);
+    default:
+      return Add(BaseTime(f), 3 * 86'400, 0);
   }
 }
 
 Version TreeModel::VersionOf(FileId f, Side side, State state) const {
   const Role role = RoleOf(f);
   Version v;
-  v.present = !(role == Role::BackupOnly && side == Side::Hdd) && !(role == Role::HddOnly && side == Side::Backup);
+  v.present = !(role == Role::BackupOnly && side == Side::Hdd) &&
+              !(role == Role::HddOnly && side == Side::Backup);
   if (!v.present) return v;
   const bool newer_here = (role == Role::BackupNewer && side == Side::Backup) ||
                           (role == Role::HddNewer && side == Side::Hdd);
-  const bool copied_here = state == State::Updated && (role == Role::BackupNewer || role == Role::HddNewer);
+  const bool copied_here =
+      state == State::Updated && (role == Role::BackupNewer || role == Role::HddNewer);
   v.contents = newer_here || copied_here ? 1 : 0;
   v.size = SizeOf(f, v.contents);
   v.time = v.contents == 1 ? NewerTime(f) : BaseTime(f);
@@ -126,7 +137,8 @@ void TreeModel::Contents(FileId f, int contents, std::uint64_t size, std::string
   out.resize(size);
   char header[96];
   const int length =
-      std::snprintf(header, sizeof header, "twindir bench folder %d file %d version %d\n", f.folder, f.index, contents);
+      std::snprintf(header, sizeof header, "twindir bench folder %d file %d version %d\n", f.folder,
+                    f.index, contents);
   std::uint64_t state = Hash(f, 3 + static_cast<std::uint64_t>(contents));
   std::size_t at = 0;
   for (; at + 8 <= size; at += 8) {
@@ -140,7 +152,8 @@ void TreeModel::Contents(FileId f, int contents, std::uint64_t size, std::string
 
 std::uint64_t TreeModel::BackupFiles() const {
   std::uint64_t count = 0;
-  for (int i = 0; i < w_.folders; ++i) count += static_cast<std::uint64_t>(w_.files) + (HasExtras(i) ? 1 : 0);
+  for (int i = 0; i < w_.folders; ++i)
+    count += static_cast<std::uint64_t>(w_.files) + (HasExtras(i) ? 1 : 0);
   return count;
 }
 

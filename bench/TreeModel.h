@@ -11,9 +11,10 @@
 // After an update run a newer file's version and time are on both sides and
 // everything else is as it was.
 
+#include <time.h>
+
 #include <cstdint>
 #include <string>
-#include <time.h>
 
 namespace twindir::bench {
 
@@ -21,11 +22,11 @@ struct Workload {
   std::string id;           // "a", "b", ...: the tree's folder name and the table's key
   std::string description;  // for the table
   int folders = 0;
-  int files = 0;                  // per folder, on both sides
-  double backup_newer = 0;        // fraction of the files newer on the backup drive
-  double hdd_newer = 0;           // fraction newer on the hard disk
-  std::uint64_t file_size = 0;    // 0: small files of varied sizes
-  int extras_every = 20;          // every such folder holds a backup-only and a hard-disk-only file
+  int files = 0;                // per folder, on both sides
+  double backup_newer = 0;      // fraction of the files newer on the backup drive
+  double hdd_newer = 0;         // fraction newer on the hard disk
+  std::uint64_t file_size = 0;  // 0: small files of varied sizes
+  int extras_every = 20;        // every such folder holds a backup-only and a hard-disk-only file
 };
 
 enum class Role { Equal, BackupNewer, HddNewer, BackupOnly, HddOnly };
@@ -62,7 +63,7 @@ class TreeModel {
   // drive form (code page 932) for the list file.
   [[nodiscard]] std::string FolderNative(int folder) const;
   [[nodiscard]] std::string FolderDriveForm(int folder) const;  // `C:\Bench\F0000`, UTF-8
-  [[nodiscard]] std::string Name(FileId f) const;                 // native, UTF-8
+  [[nodiscard]] std::string Name(FileId f) const;               // native, UTF-8
 
   [[nodiscard]] Version VersionOf(FileId f, Side side, State state) const;
 
@@ -71,8 +72,8 @@ class TreeModel {
   void Contents(FileId f, int contents, std::uint64_t size, std::string& out) const;
 
   // Totals over the tree.
-  [[nodiscard]] std::uint64_t BackupFiles() const;   // names an update run compares
-  [[nodiscard]] std::uint64_t NewerFiles() const;    // copies an update run makes
+  [[nodiscard]] std::uint64_t BackupFiles() const;  // names an update run compares
+  [[nodiscard]] std::uint64_t NewerFiles() const;   // copies an update run makes
   [[nodiscard]] std::uint64_t BackupOnlyFiles() const;
   [[nodiscard]] std::uint64_t CopiedBytes() const;
 

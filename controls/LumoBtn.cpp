@@ -4,7 +4,8 @@ using twindir::toolkit::BevelKind;
 using twindir::toolkit::Canvas;
 using twindir::toolkit::MouseButton;
 
-TLumoBtn::TLumoBtn(twindir::toolkit::Form& owner, std::string name) : Panel(owner, std::move(name)) {
+TLumoBtn::TLumoBtn(twindir::toolkit::Form& owner, std::string name)
+    : Panel(owner, std::move(name)) {
   SetSize(75, 25);
 }
 

@@ -63,8 +63,7 @@ platform::Result<std::vector<std::string>> ReadFolderFiles(platform::FileSystem&
   return SortedWithoutCaseTwins(std::move(names), order);
 }
 
-std::vector<std::string> ListFolderFiles(platform::FileSystem& fs,
-                                         const platform::NameOrder& order,
+std::vector<std::string> ListFolderFiles(platform::FileSystem& fs, const platform::NameOrder& order,
                                          std::string_view folder) {
   platform::Result<std::vector<std::string>> names = ReadFolderFiles(fs, order, folder);
   return names.ok() ? std::move(names).value() : std::vector<std::string>{};
@@ -99,15 +98,17 @@ ComparisonResult Compare(ReadFirst read_first, ReadSecond read_second, SoleInBac
 
 ComparisonResult CompareTimeStamps(platform::FileSystem& fs, std::string_view first,
                                    std::string_view second, SoleInBackupSink& sink) {
-  return Compare([&] { return fs.ReadableFileTime(first); }, [&] { return fs.ReadableFileTime(second); },
-                 sink, [&] { return std::string(second); });
+  return Compare([&] { return fs.ReadableFileTime(first); },
+                 [&] { return fs.ReadableFileTime(second); }, sink,
+                 [&] { return std::string(second); });
 }
 
 ComparisonResult CompareTimeStamps(platform::FolderFiles& first, platform::FolderFiles& second,
                                    std::string_view second_folder, std::string_view name,
                                    SoleInBackupSink& sink) {
-  return Compare([&] { return first.ReadableFileTime(name); }, [&] { return second.ReadableFileTime(name); },
-                 sink, [&] { return platform::JoinPath(second_folder, name); });
+  return Compare([&] { return first.ReadableFileTime(name); },
+                 [&] { return second.ReadableFileTime(name); }, sink,
+                 [&] { return platform::JoinPath(second_folder, name); });
 }
 
 }  // namespace twindir::engine

@@ -76,8 +76,8 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
     progress.SetFolderIndex(i);
     if (!names.ok()) {
       ++report.failed;
-      report.rows.push_back({std::string(texts::FolderUnreadableRow),
-                             std::string(texts::CopyFailedMark), mirror});
+      report.rows.push_back(
+          {std::string(texts::FolderUnreadableRow), std::string(texts::CopyFailedMark), mirror});
       continue;
     }
     const std::unique_ptr<platform::FolderFiles> backup_files = fs.OpenFolderFiles(mirror);
@@ -85,7 +85,8 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
     for (const std::string& name : names.value()) {
       switch (CompareTimeStamps(*backup_files, *hard_disk_files, reference, name, sole)) {
         case FirstNewer:
-          copy(name, platform::JoinPath(mirror, name), platform::JoinPath(reference, name), reference);
+          copy(name, platform::JoinPath(mirror, name), platform::JoinPath(reference, name),
+               reference);
           break;
         case SecondNewer:
           copy(name, platform::JoinPath(reference, name), platform::JoinPath(mirror, name), mirror);

@@ -25,8 +25,8 @@ struct UpdateReport {
   // folder that could not be listed, the row " フォルダを読めません", " × ",
   // the folder.
   ReportRows rows;
-  int copied = 0;  // copies done; the count row counts these
-  int failed = 0;  // the " × " rows
+  int copied = 0;                       // copies done; the count row counts these
+  int failed = 0;                       // the " × " rows
   std::optional<float> free_megabytes;  // nullopt when the query failed
 
   // Filled when the last load counted folders missing on that side; the

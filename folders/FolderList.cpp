@@ -43,8 +43,8 @@ LoadResult FolderList::LoadAtStartUp() {
 LoadResult FolderList::LoadFolderList(const FolderTable& current) {
   platform::Result<std::string> bytes = fs_.ReadWholeFile(paths_.ListFilePath);
   if (!bytes.ok()) {
-    LoadResult result{LoadStatus::CannotOpen, current,
-                      {{std::string(texts::ListFileNotFoundRow)}, false}, false};
+    LoadResult result{
+        LoadStatus::CannotOpen, current, {{std::string(texts::ListFileNotFoundRow)}, false}, false};
     result.table.FolderCount = 0;
     result.table.UnloadedLines.clear();  // they belonged to a file the table no longer holds
     result.table.ListReadError = bytes.error();

@@ -18,7 +18,7 @@ struct FolderTable {
   int FolderCount = 0;
   std::vector<std::string> RefFolders;     // hard-disk folders, in list-file order
   std::vector<std::string> MirrorFolders;  // RefFolders[i] on the backup drive
-  int SoleInBackupCount = 0;  // backup files without a readable hard-disk twin, this run
+  int SoleInBackupCount = 0;     // backup files without a readable hard-disk twin, this run
   int MissingOnHddCount = 0;     // RefFolders that are not directories, at the last load
   int MissingOnBackupCount = 0;  // MirrorFolders that are not directories, at the last load
 

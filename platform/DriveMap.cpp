@@ -49,7 +49,8 @@ std::string MountPointOf(const std::string& path) {
 void DriveMap::Map(char letter, std::string native_root) {
   const char upper = AsciiUpper(letter);
   std::string root = NormalizeRoot(native_root);
-  auto it = std::find_if(drives_.begin(), drives_.end(), [&](const auto& d) { return d.first == upper; });
+  auto it =
+      std::find_if(drives_.begin(), drives_.end(), [&](const auto& d) { return d.first == upper; });
   if (it != drives_.end()) {
     it->second = std::move(root);
     return;
@@ -65,7 +66,8 @@ std::optional<DriveMap> DriveMap::Parse(std::string_view map_text) {
     const std::string_view item = map_text.substr(0, end);
     map_text.remove_prefix(std::min(end + 1, map_text.size()));
     if (item.empty()) continue;  // a trailing or doubled ';'
-    if (item.size() < 3 || !IsAsciiLetter(item[0]) || item[1] != '=' || item[2] != '/') return std::nullopt;
+    if (item.size() < 3 || !IsAsciiLetter(item[0]) || item[1] != '=' || item[2] != '/')
+      return std::nullopt;
     map.Map(item[0], std::string(item.substr(2)));
   }
   if (map.drives_.empty()) return std::nullopt;
@@ -109,11 +111,13 @@ std::optional<std::string> DriveMap::ToDriveForm(std::string_view native_path) c
   const std::string path = NormalizeRoot(native_path);
   const std::pair<char, std::string>* best = nullptr;
   for (const auto& drive : drives_) {
-    if (IsUnder(path, drive.second) && (!best || drive.second.size() > best->second.size())) best = &drive;
+    if (IsUnder(path, drive.second) && (!best || drive.second.size() > best->second.size()))
+      best = &drive;
   }
   if (!best) return std::nullopt;
   std::string out{best->first, ':', '\\'};
-  std::string_view rest = std::string_view(path).substr(best->second == "/" ? 1 : best->second.size());
+  std::string_view rest =
+      std::string_view(path).substr(best->second == "/" ? 1 : best->second.size());
   bool first = true;
   while (!rest.empty()) {
     if (rest.front() == '/') rest.remove_prefix(1);

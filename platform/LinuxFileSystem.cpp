@@ -21,13 +21,15 @@ std::string LinuxFileSystem::CurrentDirectory() { return impl_->current_director
 bool LinuxFileSystem::FileExists(std::string_view path) {
   const Drive* drive = nullptr;
   struct stat st {};
-  return impl_->Locate(path, impl_->native, drive, st, Impl::Links::DoNotFollow).ok() && S_ISREG(st.st_mode);
+  return impl_->Locate(path, impl_->native, drive, st, Impl::Links::DoNotFollow).ok() &&
+         S_ISREG(st.st_mode);
 }
 
 bool LinuxFileSystem::DirectoryExists(std::string_view path) {
   const Drive* drive = nullptr;
   struct stat st {};
-  return impl_->Locate(path, impl_->native, drive, st, Impl::Links::Follow).ok() && S_ISDIR(st.st_mode);
+  return impl_->Locate(path, impl_->native, drive, st, Impl::Links::Follow).ok() &&
+         S_ISDIR(st.st_mode);
 }
 
 Status LinuxFileSystem::CreateDirectory(std::string_view path) {
@@ -46,8 +48,10 @@ Status LinuxFileSystem::ForceDirectories(std::string_view path) {
   struct stat st {};
   if (impl_->sys.FStatAt(AT_FDCWD, native.c_str(), &st, 0) != 0) {
     if (errno != ENOENT) return ErrorFromErrno(errno);
-    if (Status s = impl_->paths.FindCaseless(*drive, native, Missing::RestMayBeMissing); !s.ok()) return s;
-    const Result<int> created = OpenDriveFolder(impl_->sys, *drive, native, FolderWalk::CreateMissing);
+    if (Status s = impl_->paths.FindCaseless(*drive, native, Missing::RestMayBeMissing); !s.ok())
+      return s;
+    const Result<int> created =
+        OpenDriveFolder(impl_->sys, *drive, native, FolderWalk::CreateMissing);
     if (!created.ok()) return created.error();
     impl_->sys.Close(created.value());
     return {};
@@ -65,7 +69,8 @@ Result<FileTime> LinuxFileSystem::ReadableFileTime(std::string_view path) {
     return s.error();
   }
   if (!S_ISREG(st.st_mode)) return Error::NotAFile;
-  if (Status s = impl_->CheckReadable(*drive, AT_FDCWD, impl_->native.c_str(), st, false); !s.ok()) {
+  if (Status s = impl_->CheckReadable(*drive, AT_FDCWD, impl_->native.c_str(), st, false);
+      !s.ok()) {
     return s.error();
   }
   return FileTimeFromTimespec(st.st_mtim);
@@ -77,7 +82,8 @@ Result<std::vector<DirEntry>> LinuxFileSystem::ListDirectory(std::string_view fo
   if (Status s = impl.paths.ToNative(folder, impl.native, drive); !s.ok()) return s.error();
   Result<int> fd = OpenDriveFolder(impl.sys, *drive, impl.native, FolderWalk::Existing);
   if (fd.error() == Error::NotFound) {
-    if (Status s = impl.paths.FindCaseless(*drive, impl.native, Missing::Fail); !s.ok()) return s.error();
+    if (Status s = impl.paths.FindCaseless(*drive, impl.native, Missing::Fail); !s.ok())
+      return s.error();
     fd = OpenDriveFolder(impl.sys, *drive, impl.native, FolderWalk::Existing);
   }
   if (!fd.ok()) return fd.error();
@@ -86,24 +92,25 @@ Result<std::vector<DirEntry>> LinuxFileSystem::ListDirectory(std::string_view fo
   std::vector<DirEntry> entries;
   std::vector<std::string> stale;
   std::string name;
-  const int failed = ForEachEntry(impl.sys, dir.get(), impl.dents, [&](std::string_view native_name,
-                                                                        unsigned char type) {
-    if (IsStaleTempName(native_name)) stale.emplace_back(native_name);
-    name.clear();
-    if (!AppendReachableName(native_name, name)) return;
-    if (type == DT_UNKNOWN) {  // file systems that do not fill in the type
-      struct stat st {};
-      const std::string entry_name(native_name);
-      if (impl.sys.FStatAt(dir.get(), entry_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;  // gone meanwhile
-      type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
-    }
-    DirEntry entry;
-    entry.name = name;
-    entry.directory = type == DT_DIR;
-    entry.hidden = native_name.front() == '.';
-    entry.system = type != DT_DIR && type != DT_REG;
-    entries.push_back(std::move(entry));
-  });
+  const int failed = ForEachEntry(
+      impl.sys, dir.get(), impl.dents, [&](std::string_view native_name, unsigned char type) {
+        if (IsStaleTempName(native_name)) stale.emplace_back(native_name);
+        name.clear();
+        if (!AppendReachableName(native_name, name)) return;
+        if (type == DT_UNKNOWN) {  // file systems that do not fill in the type
+          struct stat st {};
+          const std::string entry_name(native_name);
+          if (impl.sys.FStatAt(dir.get(), entry_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return;  // gone meanwhile
+          type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
+        }
+        DirEntry entry;
+        entry.name = name;
+        entry.directory = type == DT_DIR;
+        entry.hidden = native_name.front() == '.';
+        entry.system = type != DT_DIR && type != DT_REG;
+        entries.push_back(std::move(entry));
+      });
   // A folder that was opened and cannot be read is no missing folder, even
   // where the medium says ENOENT as it goes.
   if (failed) {
@@ -114,7 +121,8 @@ Result<std::vector<DirEntry>> LinuxFileSystem::ListDirectory(std::string_view fo
   // next listing of its folder.
   for (const std::string& temp : stale) {
     struct stat st {};
-    if (impl.sys.FStatAt(dir.get(), temp.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+    if (impl.sys.FStatAt(dir.get(), temp.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode)) {
       (void)impl.sys.UnlinkAt(dir.get(), temp.c_str(), 0);
     }
   }
@@ -155,7 +163,8 @@ LocalTime SystemClock::Now() {
   const time_t now = time(nullptr);
   struct tm local {};
   localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace twindir::platform

@@ -21,7 +21,8 @@ class LinuxFileSystem : public FileSystem {
   // Every system call goes through sys (tests pass one that fails on cue).
   //
   // Not thread-safe: one object serves one thread, reusing its buffers.
-  LinuxFileSystem(DriveMap drives, std::string current_directory, Syscalls& sys = Syscalls::Kernel());
+  LinuxFileSystem(DriveMap drives, std::string current_directory,
+                  Syscalls& sys = Syscalls::Kernel());
   ~LinuxFileSystem() override;
 
   std::string CurrentDirectory() override;

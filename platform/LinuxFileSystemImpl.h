@@ -12,7 +12,8 @@
 
 namespace twindir::platform {
 
-inline constexpr int kOpenFileForReading = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+inline constexpr int kOpenFileForReading =
+    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 inline constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 struct LinuxFileSystem::Impl {
@@ -64,7 +65,8 @@ struct LinuxFileSystem::Impl {
   // Finds an existing path: native gets its native form, st its status
   // (links followed or not).
   enum class Links { Follow, DoNotFollow };
-  Status Locate(std::string_view path, std::string& out, const Drive*& drive, struct stat& st, Links links) {
+  Status Locate(std::string_view path, std::string& out, const Drive*& drive, struct stat& st,
+                Links links) {
     if (Status s = paths.ToNative(path, out, drive); !s.ok()) return s;
     const int flags = links == Links::Follow ? 0 : AT_SYMLINK_NOFOLLOW;
     if (sys.FStatAt(AT_FDCWD, out.c_str(), &st, flags) != 0) {
@@ -126,7 +128,8 @@ struct LinuxFileSystem::Impl {
   Status CheckReadable(const Drive& drive, int dir_fd, const char* path, const struct stat& st,
                        bool owner_reads_by_mode) {
     if (owner_reads_by_mode && st.st_uid == euid && (st.st_mode & S_IRUSR)) return {};
-    if (sys.FAccessAt(dir_fd, path, R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) return Vanished(drive, errno);
+    if (sys.FAccessAt(dir_fd, path, R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+      return Vanished(drive, errno);
     return {};
   }
 
@@ -137,7 +140,8 @@ struct LinuxFileSystem::Impl {
     if (!S_ISREG(st.st_mode)) return Error::NotAFile;
     // Contents are read only from inside the drive, as they are written.
     const std::size_t slash = native.rfind('/');
-    const Result<int> dir = OpenDriveFolder(sys, *drive, std::string_view(native).substr(0, slash), FolderWalk::Existing);
+    const Result<int> dir = OpenDriveFolder(sys, *drive, std::string_view(native).substr(0, slash),
+                                            FolderWalk::Existing);
     if (!dir.ok()) return dir.error();
     UniqueFd folder(sys, dir.value());
     fd = sys.OpenAt(folder.get(), native.c_str() + slash + 1, kOpenFileForReading, 0);

@@ -41,8 +41,8 @@ class LinuxFolderFiles final : public FolderFiles {
   LinuxFolderFiles(LinuxFileSystem& fs, LinuxFileSystem::Impl& impl, std::string_view folder)
       : fs_(fs), impl_(impl), folder_(folder), dir_(impl.sys, FindFolder()) {
     struct statfs st {};
-    owner_reads_by_mode_ =
-        dir_.valid() && impl_.sys_is_kernel && impl_.sys.FStatFs(dir_.get(), &st) == 0 && ChecksModeBits(st);
+    owner_reads_by_mode_ = dir_.valid() && impl_.sys_is_kernel &&
+                           impl_.sys.FStatFs(dir_.get(), &st) == 0 && ChecksModeBits(st);
   }
 
   // A name that is not one plain name (a separator in it, "." or ".."), or
@@ -60,14 +60,17 @@ class LinuxFolderFiles final : public FolderFiles {
       if (errno != ENOENT) return ErrorFromErrno(errno);
       // Matched without regard to case, as a path would be.
       path_.assign(native_ == "/" ? "" : native_).append("/").append(name_);
-      if (Status s = impl_.paths.FindCaseless(*drive_, path_, Missing::Fail); !s.ok()) return s.error();
+      if (Status s = impl_.paths.FindCaseless(*drive_, path_, Missing::Fail); !s.ok())
+        return s.error();
       at = AT_FDCWD;
       relative = path_.c_str();
-      if (impl_.sys.FStatAt(at, relative, &st, AT_SYMLINK_NOFOLLOW) != 0) return impl_.Vanished(*drive_, errno);
+      if (impl_.sys.FStatAt(at, relative, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return impl_.Vanished(*drive_, errno);
     }
     if (Status s = impl_.CheckDevice(*drive_, st); !s.ok()) return s.error();
     if (!S_ISREG(st.st_mode)) return Error::NotAFile;
-    if (Status s = impl_.CheckReadable(*drive_, at, relative, st, owner_reads_by_mode_); !s.ok()) return s.error();
+    if (Status s = impl_.CheckReadable(*drive_, at, relative, st, owner_reads_by_mode_); !s.ok())
+      return s.error();
     return FileTimeFromTimespec(st.st_mtim);
   }
 
@@ -80,7 +83,9 @@ class LinuxFolderFiles final : public FolderFiles {
   int FindFolder() {
     if (!impl_.paths.ToNative(folder_, native_, drive_).ok()) return -1;
     const int fd = impl_.sys.OpenAt(AT_FDCWD, native_.c_str(), kOpenPlace, 0);
-    if (fd >= 0 || errno != ENOENT || !impl_.paths.FindCaseless(*drive_, native_, Missing::Fail).ok()) return fd;
+    if (fd >= 0 || errno != ENOENT ||
+        !impl_.paths.FindCaseless(*drive_, native_, Missing::Fail).ok())
+      return fd;
     return impl_.sys.OpenAt(AT_FDCWD, native_.c_str(), kOpenPlace, 0);
   }
 

@@ -37,8 +37,9 @@ void AppendUtf8AsUtf16(std::string_view utf8, std::u16string& out) {
   out.resize(old_size + utf8.size());  // never more code units than bytes
   std::int32_t length = 0;
   UErrorCode status = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(out.data() + old_size, static_cast<std::int32_t>(utf8.size()), &length, utf8.data(),
-                       static_cast<std::int32_t>(utf8.size()), 0xFFFD, nullptr, &status);
+  u_strFromUTF8WithSub(out.data() + old_size, static_cast<std::int32_t>(utf8.size()), &length,
+                       utf8.data(), static_cast<std::int32_t>(utf8.size()), 0xFFFD, nullptr,
+                       &status);
   out.resize(U_SUCCESS(status) ? old_size + static_cast<std::size_t>(length) : old_size);
 }
 
@@ -54,7 +55,8 @@ void DecodeForCollation(std::string_view cp932, std::u16string& out) {
     return;
   }
   for (std::size_t i = 0; i < cp932.size();) {
-    const std::size_t length = IsLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
+    const std::size_t length =
+        IsLeadByte(static_cast<unsigned char>(cp932[i])) && i + 1 < cp932.size() ? 2 : 1;
     utf8.clear();
     if (AppendCp932AsUtf8(cp932.substr(i, length), utf8)) {
       AppendUtf8AsUtf16(utf8, out);
@@ -87,7 +89,9 @@ constexpr char16_t kLastPrintable = 0x7E;
 
 bool IsPrintableAscii(char16_t c) { return c >= kFirstPrintable && c <= kLastPrintable; }
 
-char16_t AsciiFolded(char c) { return static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+char16_t AsciiFolded(char c) {
+  return static_cast<char16_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
 
 // True when the locale's tailoring changes what a printable ASCII character
 // or a string of them alone maps to (Danish "aa", Czech "ch"). Where it does
@@ -153,9 +157,10 @@ struct NameOrder::Impl {
   // levels are never reached, as equal primaries mean equal names.
   void RankAsciiCharacters() const {
     UErrorCode status = U_ZERO_ERROR;
-    if (!collator || ucol_getAttribute(collator, UCOL_ALTERNATE_HANDLING, &status) != UCOL_NON_IGNORABLE ||
-        ucol_getAttribute(collator, UCOL_NUMERIC_COLLATION, &status) != UCOL_OFF || U_FAILURE(status) ||
-        TailorsAscii(collator)) {
+    if (!collator ||
+        ucol_getAttribute(collator, UCOL_ALTERNATE_HANDLING, &status) != UCOL_NON_IGNORABLE ||
+        ucol_getAttribute(collator, UCOL_NUMERIC_COLLATION, &status) != UCOL_OFF ||
+        U_FAILURE(status) || TailorsAscii(collator)) {
       return;
     }
     std::vector<char16_t> folded;
@@ -165,8 +170,10 @@ struct NameOrder::Impl {
     std::sort(folded.begin(), folded.end(), [&](char16_t a, char16_t b) {
       return ucol_strcoll(collator, &a, 1, &b, 1) == UCOL_LESS;
     });
-    for (std::size_t i = 0; i < folded.size(); ++i) ascii_rank[folded[i]] = static_cast<unsigned char>(i + 1);
-    for (char c = 'A'; c <= 'Z'; ++c) ascii_rank[static_cast<unsigned char>(c)] = ascii_rank[AsciiFolded(c)];
+    for (std::size_t i = 0; i < folded.size(); ++i)
+      ascii_rank[folded[i]] = static_cast<unsigned char>(i + 1);
+    for (char c = 'A'; c <= 'Z'; ++c)
+      ascii_rank[static_cast<unsigned char>(c)] = ascii_rank[AsciiFolded(c)];
   }
 
   // Whether a list of count names is sorted by the ranks where it can be.
@@ -209,7 +216,8 @@ struct NameOrder::Impl {
 };
 
 NameOrder::NameOrder() : impl_(std::make_unique<Impl>(LocaleFromEnvironment())) {}
-NameOrder::NameOrder(const char* icu_locale) : impl_(std::make_unique<Impl>(icu_locale ? icu_locale : "ja")) {}
+NameOrder::NameOrder(const char* icu_locale)
+    : impl_(std::make_unique<Impl>(icu_locale ? icu_locale : "ja")) {}
 NameOrder::~NameOrder() = default;
 
 int NameOrder::Compare(std::string_view a, std::string_view b) const {
@@ -245,8 +253,8 @@ std::string NameOrder::SortKey(std::string_view name) const {
   UErrorCode status = U_ZERO_ERROR;
   const std::size_t old_size = key.size();
   key.resize(old_size + static_cast<std::size_t>(length) * 3);
-  u_strToUTF8WithSub(key.data() + old_size, length * 3, &utf8_length, folded.data(), length, 0xFFFD, nullptr,
-                     &status);
+  u_strToUTF8WithSub(key.data() + old_size, length * 3, &utf8_length, folded.data(), length, 0xFFFD,
+                     nullptr, &status);
   key.resize(old_size + (U_SUCCESS(status) ? static_cast<std::size_t>(utf8_length) : 0));
   return key;
 }
@@ -280,7 +288,8 @@ std::vector<std::string> SortedNameList(std::vector<std::string> names, const Na
   std::vector<std::size_t> index(names.size());
   std::iota(index.begin(), index.end(), std::size_t{0});
   // Stable, so that of equal names the one given first comes first and stays.
-  std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
+  std::stable_sort(index.begin(), index.end(),
+                   [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
   std::vector<std::string> sorted;
   sorted.reserve(names.size());
   for (std::size_t i = 0; i < index.size(); ++i) {

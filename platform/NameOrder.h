@@ -26,7 +26,8 @@ class NameOrder {
   [[nodiscard]] std::string SortKey(std::string_view name) const;
 
  private:
-  friend std::vector<std::string> SortedNameList(std::vector<std::string> names, const NameOrder& order);
+  friend std::vector<std::string> SortedNameList(std::vector<std::string> names,
+                                                 const NameOrder& order);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

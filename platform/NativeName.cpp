@@ -37,7 +37,8 @@ bool CaselessEqual(std::string_view utf8_a, std::string_view utf8_b) {
     U8_NEXT(a, i, a_size, ca);
     U8_NEXT(b, j, b_size, cb);
     if (ca < 0 || cb < 0) return false;  // not UTF-8: only an exact match may find it
-    if (ca != cb && u_foldCase(ca, U_FOLD_CASE_DEFAULT) != u_foldCase(cb, U_FOLD_CASE_DEFAULT)) return false;
+    if (ca != cb && u_foldCase(ca, U_FOLD_CASE_DEFAULT) != u_foldCase(cb, U_FOLD_CASE_DEFAULT))
+      return false;
   }
   return i == a_size && j == b_size;
 }

@@ -23,19 +23,27 @@ std::size_t NamesStart(const Drive& drive) { return drive.root == "/" ? 0 : driv
 
 Error ErrorFromErrno(int error) {
   switch (error) {
-    case ENOENT: return Error::NotFound;
-    case ENOTDIR: return Error::NotADirectory;
+    case ENOENT:
+      return Error::NotFound;
+    case ENOTDIR:
+      return Error::NotADirectory;
     case EACCES:
     case EPERM:
-    case EROFS: return Error::AccessDenied;
+    case EROFS:
+      return Error::AccessDenied;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return Error::NoSpace;
+    case EFBIG:
+      return Error::NoSpace;
     case ELOOP:
-    case EISDIR: return Error::NotAFile;
-    case EEXIST: return Error::AlreadyExists;
-    case ENAMETOOLONG: return Error::BadPath;
-    default: return Error::Io;
+    case EISDIR:
+      return Error::NotAFile;
+    case EEXIST:
+      return Error::AlreadyExists;
+    case ENAMETOOLONG:
+      return Error::BadPath;
+    default:
+      return Error::Io;
   }
 }
 
@@ -55,7 +63,8 @@ NativePaths::NativePaths(const DriveMap& map, Syscalls& sys) : sys_(sys) {
 Status NativePaths::ToNative(std::string_view path, std::string& native, const Drive*& drive) {
   if (path.size() < 2 || !IsAsciiLetter(path[0]) || path[1] != ':') return Error::BadPath;
   const char letter = AsciiUpper(path[0]);
-  const auto found = std::find_if(drives_.begin(), drives_.end(), [&](const Drive& d) { return d.letter == letter; });
+  const auto found = std::find_if(drives_.begin(), drives_.end(),
+                                  [&](const Drive& d) { return d.letter == letter; });
   if (found == drives_.end()) return Error::NotFound;
   drive = &*found;
   utf8_.clear();
@@ -94,7 +103,8 @@ bool NativePaths::IsGone(const Drive& drive) {
 Status NativePaths::FindCaseless(const Drive& drive, std::string& native, Missing missing) {
   const FoundFolder& remembered = found_folder_;
   const bool resumable = missing != Missing::RestMayBeMissing && remembered.drive == &drive &&
-                         native.size() > remembered.asked.size() && native.starts_with(remembered.asked) &&
+                         native.size() > remembered.asked.size() &&
+                         native.starts_with(remembered.asked) &&
                          native[remembered.asked.size()] == '/' && StillHolds(remembered);
   if (resumable) {
     if (Walk(drive, native, missing, true).ok()) return {};
@@ -170,7 +180,8 @@ bool NativePaths::StillHolds(const FoundFolder& found) {
   for (const Stamp& stamp : found.stamps) {
     struct stat st {};
     if (sys_.FStatAt(AT_FDCWD, stamp.folder.c_str(), &st, 0) != 0 || st.st_ino != stamp.inode ||
-        st.st_mtim.tv_sec != stamp.modified.tv_sec || st.st_mtim.tv_nsec != stamp.modified.tv_nsec) {
+        st.st_mtim.tv_sec != stamp.modified.tv_sec ||
+        st.st_mtim.tv_nsec != stamp.modified.tv_nsec) {
       return false;
     }
   }
@@ -182,8 +193,8 @@ bool NativePaths::StillHolds(const FoundFolder& found) {
 // last of them in match, and the folder's stamp as it was read. A folder
 // that cannot be read gives its error, not "no such name": a name missing
 // for a failed read would be created anew over the entry it has.
-Result<int> NativePaths::MatchesInFolder(const std::string& folder, std::string_view name, std::string& match,
-                                         Stamp& stamp) {
+Result<int> NativePaths::MatchesInFolder(const std::string& folder, std::string_view name,
+                                         std::string& match, Stamp& stamp) {
   UniqueFd dir(sys_, sys_.OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
   if (!dir.valid()) return ErrorFromErrno(errno);
   struct stat st {};
@@ -191,13 +202,14 @@ Result<int> NativePaths::MatchesInFolder(const std::string& folder, std::string_
   stamp.inode = st.st_ino;
   stamp.modified = st.st_mtim;
   int matches = 0;
-  const int failed = ForEachEntry(sys_, dir.get(), dents_, [&](std::string_view entry, unsigned char) {
-    if (matches > 1 || !CaselessEqual(entry, name)) return;
-    reachable_.clear();
-    if (!AppendReachableName(entry, reachable_)) return;
-    match.assign(entry);
-    ++matches;
-  });
+  const int failed =
+      ForEachEntry(sys_, dir.get(), dents_, [&](std::string_view entry, unsigned char) {
+        if (matches > 1 || !CaselessEqual(entry, name)) return;
+        reachable_.clear();
+        if (!AppendReachableName(entry, reachable_)) return;
+        match.assign(entry);
+        ++matches;
+      });
   if (failed) return ErrorFromErrno(failed);
   return matches;
 }

@@ -34,7 +34,7 @@ namespace twindir::platform {
 
 struct Drive {
   char letter = 0;
-  std::string root;  // native, no trailing slash except "/"
+  std::string root;      // native, no trailing slash except "/"
   bool present = false;  // the root could be looked at when the map was made
   dev_t device = 0;
   ino_t inode = 0;
@@ -79,7 +79,8 @@ class NativePaths {
   };
 
   Status Walk(const Drive& drive, std::string& native, Missing missing, bool resumed);
-  Result<int> MatchesInFolder(const std::string& folder, std::string_view name, std::string& match, Stamp& stamp);
+  Result<int> MatchesInFolder(const std::string& folder, std::string_view name, std::string& match,
+                              Stamp& stamp);
   bool StillHolds(const FoundFolder& found);
 
   Syscalls& sys_;

@@ -12,7 +12,8 @@ inline constexpr std::int64_t kSecondsFrom1601To1970 = 11644473600;
 inline constexpr std::int64_t kFileTimeUnitsPerSecond = 10'000'000;
 
 [[nodiscard]] constexpr FileTime FileTimeFromTimespec(const timespec& time) {
-  return (static_cast<std::int64_t>(time.tv_sec) + kSecondsFrom1601To1970) * kFileTimeUnitsPerSecond +
+  return (static_cast<std::int64_t>(time.tv_sec) + kSecondsFrom1601To1970) *
+             kFileTimeUnitsPerSecond +
          time.tv_nsec / 100;
 }
 

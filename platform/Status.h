@@ -16,9 +16,9 @@ enum class Error {
   AccessDenied,
   NoSpace,
   Io,
-  DriveGone,  // the drive's medium is no longer the one the drive map was made with
-  BadPath,    // not a drive-form path, or a name no file may have
-  SameFile,   // a copy whose source and target are one file
+  DriveGone,      // the drive's medium is no longer the one the drive map was made with
+  BadPath,        // not a drive-form path, or a name no file may have
+  SameFile,       // a copy whose source and target are one file
   AlreadyExists,  // a folder to be created exists already
 };
 

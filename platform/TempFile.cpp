@@ -33,7 +33,8 @@ bool IsStaleTempName(std::string_view name) {
 }
 
 TempFile::TempFile(Syscalls& sys, int dir_fd, mode_t mode) : sys_(sys), dir_fd_(dir_fd) {
-  static const int pid = static_cast<int>(getpid());  // the serial keeps names apart within the process
+  static const int pid =
+      static_cast<int>(getpid());  // the serial keeps names apart within the process
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::snprintf(name_, sizeof name_, ".twindir-%d-%u.tmp", pid, temp_serial++);
     fd_ = sys_.OpenAt(dir_fd_, name_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -90,7 +91,8 @@ Result<std::uint64_t> CopyContents(Syscalls& sys, int from, int to, std::vector<
       if (errno == EINTR) continue;
       return ErrorFromErrno(errno);
     }
-    if (Status written = WriteAll(sys, to, std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    if (Status written =
+            WriteAll(sys, to, std::string_view(buffer.data(), static_cast<std::size_t>(got)));
         !written.ok()) {
       return written.error();
     }

@@ -20,15 +20,20 @@ class FreeSpaceOverride : public platform::FileSystem {
   std::string CurrentDirectory() override { return inner_.CurrentDirectory(); }
   bool FileExists(std::string_view path) override { return inner_.FileExists(path); }
   bool DirectoryExists(std::string_view path) override { return inner_.DirectoryExists(path); }
-  platform::Status CreateDirectory(std::string_view path) override { return inner_.CreateDirectory(path); }
-  platform::Status ForceDirectories(std::string_view path) override { return inner_.ForceDirectories(path); }
+  platform::Status CreateDirectory(std::string_view path) override {
+    return inner_.CreateDirectory(path);
+  }
+  platform::Status ForceDirectories(std::string_view path) override {
+    return inner_.ForceDirectories(path);
+  }
   platform::Result<platform::FileTime> ReadableFileTime(std::string_view path) override {
     return inner_.ReadableFileTime(path);
   }
   std::unique_ptr<platform::FolderFiles> OpenFolderFiles(std::string_view folder) override {
     return inner_.OpenFolderFiles(folder);
   }
-  platform::Result<std::vector<platform::DirEntry>> ListDirectory(std::string_view folder) override {
+  platform::Result<std::vector<platform::DirEntry>> ListDirectory(
+      std::string_view folder) override {
     return inner_.ListDirectory(folder);
   }
   platform::Status CopyFile(std::string_view source, std::string_view target) override {

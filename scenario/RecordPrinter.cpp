@@ -34,6 +34,8 @@ void RecordPrinter::PrintUtf8(std::string_view name, std::string_view utf8_value
   out_ << EscapeValue(name) << '=' << EscapeValue(utf8_value) << std::endl;
 }
 
-void RecordPrinter::PrintLine(std::string_view utf8_line) { out_ << EscapeValue(utf8_line) << std::endl; }
+void RecordPrinter::PrintLine(std::string_view utf8_line) {
+  out_ << EscapeValue(utf8_line) << std::endl;
+}
 
 }  // namespace twindir::scenario

@@ -52,7 +52,8 @@ DateTime FromTimespec(const timespec& time) {
                   static_cast<int>(time.tv_nsec)};
 }
 
-void SetLastWriteTime(const std::string& native, const timespec& time, std::string_view drive_path) {
+void SetLastWriteTime(const std::string& native, const timespec& time,
+                      std::string_view drive_path) {
   const timespec times[2] = {time, time};
   if (utimensat(AT_FDCWD, native.c_str(), times, 0) != 0)
     Fail("cannot set the time of", drive_path, LastError());
@@ -75,8 +76,8 @@ void MakeParentFolders(const std::string& native, std::string_view drive_path) {
 }  // namespace
 
 std::string FormatDateTime(const DateTime& time) {
-  std::string text = platform::Format("%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month, time.day,
-                                      time.hour, time.minute, time.second);
+  std::string text = platform::Format("%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month,
+                                      time.day, time.hour, time.minute, time.second);
   if (time.nanosecond != 0) text += platform::Format(".%09d", time.nanosecond);
   return text;
 }
@@ -94,7 +95,8 @@ std::string ScenarioFiles::NativePath(std::string_view drive_path) const {
     const std::string_view name = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
     if (name.empty() || name == ".") continue;
-    if (name == "..") throw ScenarioError("a path may not go up with ..: " + std::string(drive_path));
+    if (name == "..")
+      throw ScenarioError("a path may not go up with ..: " + std::string(drive_path));
     if (native.empty() || native.back() != '/') native += '/';
     native += name;
   }
@@ -107,7 +109,8 @@ void ScenarioFiles::MakeFolder(std::string_view drive_path) const {
   if (error) Fail("cannot create", drive_path, error);
 }
 
-void ScenarioFiles::MakeFile(std::string_view drive_path, std::string_view bytes, const DateTime& utc) const {
+void ScenarioFiles::MakeFile(std::string_view drive_path, std::string_view bytes,
+                             const DateTime& utc) const {
   const std::string native = NativePath(drive_path);
   MakeParentFolders(native, drive_path);
   WriteBytes(native, bytes, std::ios::trunc, drive_path);
@@ -138,7 +141,8 @@ void ScenarioFiles::PrintListing(std::string_view drive_path, RecordPrinter& pri
     }
   }
   if (error) Fail("cannot list", drive_path, error);
-  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(files.begin(), files.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   printer.PrintUtf8("Ls.Count", std::to_string(files.size()));
   for (const auto& [name, st] : files) {
     printer.PrintUtf8("Ls[" + name + "]",

@@ -11,7 +11,8 @@
 namespace twindir::scenario {
 namespace {
 
-constexpr std::string_view kUsage = "usage: twindir-scenario [--qt] SCENARIO-FILE   (- reads standard input)";
+constexpr std::string_view kUsage =
+    "usage: twindir-scenario [--qt] SCENARIO-FILE   (- reads standard input)";
 
 }  // namespace
 

@@ -15,6 +15,7 @@ namespace twindir::scenario {
 using DisplayFactory = std::function<std::unique_ptr<Display>()>;
 
 // Returns the exit code: 0 when every line ran, 2 otherwise.
-int ScenarioMain(int argc, char** argv, const ProgramStarter& starter, const DisplayFactory& make_qt_display);
+int ScenarioMain(int argc, char** argv, const ProgramStarter& starter,
+                 const DisplayFactory& make_qt_display);
 
 }  // namespace twindir::scenario

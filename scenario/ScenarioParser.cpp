@@ -239,8 +239,8 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
   // 2026-01-02T03:04:05
   // 0123456789012345678
   constexpr std::size_t kBaseLength = 19;
-  if (text.size() < kBaseLength || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':') {
+  if (text.size() < kBaseLength || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+      text[13] != ':' || text[16] != ':') {
     return std::nullopt;
   }
   DateTime time;

@@ -20,7 +20,8 @@ namespace {
 std::string ToCp932(std::string_view utf8, std::string_view what) {
   std::optional<std::string> cp932 = platform::Utf8ToCp932(utf8);
   if (!cp932)
-    throw ScenarioError(std::string(what) + " cannot be written in code page 932: " + std::string(utf8));
+    throw ScenarioError(std::string(what) +
+                        " cannot be written in code page 932: " + std::string(utf8));
   return std::move(*cp932);
 }
 
@@ -101,7 +102,8 @@ const platform::DriveMap& ScenarioRunner::Drives() {
   if (drive_lines_) return drives_;
   if (!user_drives_) {
     const char* home = std::getenv("HOME");
-    user_drives_ = platform::DriveMap::ForUser(home ? home : "/", std::filesystem::current_path().string());
+    user_drives_ =
+        platform::DriveMap::ForUser(home ? home : "/", std::filesystem::current_path().string());
   }
   return *user_drives_;
 }
@@ -231,7 +233,8 @@ void ScenarioRunner::DumpProperty(const toolkit::Form& form, const Target& targe
   } else {
     const std::string component_name = target.control.substr(0, dot);
     const toolkit::Component* component = form.FindComponent(component_name);
-    if (component == nullptr) throw ScenarioError("unknown control " + target.form + "." + component_name);
+    if (component == nullptr)
+      throw ScenarioError("unknown control " + target.form + "." + component_name);
     component->ListProperties(print);
   }
   if (found) return;
@@ -249,7 +252,9 @@ void ScenarioRunner::Run(const ShotCommand& command) {
   display_->SaveShot(form, command.file);
 }
 
-void ScenarioRunner::Run(const MkdirCommand& command) { ScenarioFiles(Drives()).MakeFolder(command.path); }
+void ScenarioRunner::Run(const MkdirCommand& command) {
+  ScenarioFiles(Drives()).MakeFolder(command.path);
+}
 
 void ScenarioRunner::Run(const FileCommand& command) {
   ScenarioFiles(Drives()).MakeFile(command.path, ToCp932(command.text, "the text"), command.time);
@@ -264,7 +269,9 @@ void ScenarioRunner::Run(const ClockCommand& command) {
   clock_.Fix(platform::LocalTime{t.year, t.month, t.day, t.hour, t.minute, t.second});
 }
 
-void ScenarioRunner::Run(const FreeSpaceCommand& command) { free_bytes_[command.letter] = command.bytes; }
+void ScenarioRunner::Run(const FreeSpaceCommand& command) {
+  free_bytes_[command.letter] = command.bytes;
+}
 
 void ScenarioRunner::Run(const LsCommand& command) {
   ScenarioFiles(Drives()).PrintListing(command.path, printer_);

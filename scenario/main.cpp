@@ -22,7 +22,8 @@ class Windows : public twindir::scenario::StartedProgram {
 };
 
 std::unique_ptr<twindir::scenario::StartedProgram> StartWindows(
-    twindir::toolkit::Application& application, const twindir::scenario::ProgramServices& services) {
+    twindir::toolkit::Application& application,
+    const twindir::scenario::ProgramServices& services) {
   auto windows = std::make_unique<Windows>(services);
   twindir::StartProgram(application, windows->Context());
   return windows;

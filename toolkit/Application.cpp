@@ -44,12 +44,17 @@ void Application::RunHandler(const std::function<void()>& handler) {
   }
 }
 
-void Application::ShowException(const std::exception& error) { dialogs_.ShowErrorBox(title_, error.what()); }
+void Application::ShowException(const std::exception& error) {
+  dialogs_.ShowErrorBox(title_, error.what());
+}
 
-ModalResult Application::MessageBox(std::string text, std::string caption, MessageButtons buttons, MessageIcon icon) {
+ModalResult Application::MessageBox(std::string text, std::string caption, MessageButtons buttons,
+                                    MessageIcon icon) {
   return dialogs_.ShowMessageBox({std::move(text), std::move(caption), buttons, icon});
 }
 
-void Application::ShowMessage(std::string text) { MessageBox(std::move(text), title_, MessageButtons::OK); }
+void Application::ShowMessage(std::string text) {
+  MessageBox(std::move(text), title_, MessageButtons::OK);
+}
 
 }  // namespace twindir::toolkit

@@ -2,7 +2,8 @@
 
 namespace twindir::toolkit {
 
-Button::Button(Form& owner, std::string name) : CaptionedControl(owner, std::move(name), Windowed::Yes) {
+Button::Button(Form& owner, std::string name)
+    : CaptionedControl(owner, std::move(name), Windowed::Yes) {
   SetSize(75, 25);
   SetColor(colors::ButtonFace);
 }

@@ -4,7 +4,8 @@
 
 namespace twindir::toolkit {
 
-CheckBox::CheckBox(Form& owner, std::string name) : CaptionedControl(owner, std::move(name), Windowed::Yes) {
+CheckBox::CheckBox(Form& owner, std::string name)
+    : CaptionedControl(owner, std::move(name), Windowed::Yes) {
   SetSize(97, 17);
 }
 

@@ -65,7 +65,8 @@ void Control::UserClick() {
 }
 
 void Control::ParentChanged(Property property) const {
-  if ((property == Property::Color && !color_) || (property == Property::Font && !font_)) Notify(property);
+  if ((property == Property::Color && !color_) || (property == Property::Font && !font_))
+    Notify(property);
 }
 
 void Control::Click() { FireClick(); }
@@ -74,7 +75,9 @@ void Control::FireClick() const {
   if (OnClick) OnClick();
 }
 
-void Control::RunUserEvent(const std::function<void()>& body) const { Owner().App().RunHandler(body); }
+void Control::RunUserEvent(const std::function<void()>& body) const {
+  Owner().App().RunHandler(body);
+}
 
 void Control::WriteProperties(const PropertyWriter& out) const {
   out.Text("Hint", hint_);

@@ -2,7 +2,9 @@
 
 namespace twindir::toolkit {
 
-const char* ToString(MessageButtons buttons) { return buttons == MessageButtons::OK ? "OK" : "OKCancel"; }
+const char* ToString(MessageButtons buttons) {
+  return buttons == MessageButtons::OK ? "OK" : "OKCancel";
+}
 
 const char* ToString(ModalResult result) { return result == ModalResult::OK ? "OK" : "Cancel"; }
 

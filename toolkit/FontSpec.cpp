@@ -4,6 +4,8 @@
 
 namespace twindir::toolkit {
 
-FontSpec DefaultFont() { return FontSpec{std::string(texts::MsPGothic), 13, false, colors::WindowText}; }
+FontSpec DefaultFont() {
+  return FontSpec{std::string(texts::MsPGothic), 13, false, colors::WindowText};
+}
 
 }  // namespace twindir::toolkit

@@ -12,7 +12,8 @@ const char* ToString(FormPosition position) {
   return position == FormPosition::ScreenCenter ? "ScreenCenter" : "Designed";
 }
 
-Form::Form(Application& application, std::string name) : application_(application), name_(std::move(name)) {}
+Form::Form(Application& application, std::string name)
+    : application_(application), name_(std::move(name)) {}
 
 void Form::SetCaption(std::string caption) {
   if (ChangeField(caption_, std::move(caption))) Notify(Property::Caption);

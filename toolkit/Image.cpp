@@ -4,7 +4,9 @@
 
 namespace twindir::toolkit {
 
-Image::Image(Form& owner, std::string name) : Control(owner, std::move(name), Windowed::No) { SetSize(105, 105); }
+Image::Image(Form& owner, std::string name) : Control(owner, std::move(name), Windowed::No) {
+  SetSize(105, 105);
+}
 
 void Image::SetPicture(const toolkit::Picture& picture) {
   picture_.Assign(picture);

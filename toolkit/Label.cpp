@@ -4,7 +4,8 @@
 
 namespace twindir::toolkit {
 
-Label::Label(Form& owner, std::string name) : CaptionedControl(owner, std::move(name), Windowed::No) {
+Label::Label(Form& owner, std::string name)
+    : CaptionedControl(owner, std::move(name), Windowed::No) {
   SetSize(65, 13);
 }
 

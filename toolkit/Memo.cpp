@@ -72,7 +72,8 @@ void Memo::WriteProperties(const PropertyWriter& out) const {
   out.Bool("ReadOnly", read_only_);
   out.Text("BorderStyle", ToString(border_style_));
   out.Int("Lines.Count", static_cast<int>(lines_.size()));
-  for (std::size_t i = 0; i < lines_.size(); ++i) out.Text("Lines[" + std::to_string(i) + "]", lines_[i]);
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    out.Text("Lines[" + std::to_string(i) + "]", lines_[i]);
 }
 
 }  // namespace twindir::toolkit

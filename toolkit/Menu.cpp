@@ -14,7 +14,8 @@ MenuItem::MenuItem(Menu& menu, std::string name) : Component(menu.Owner(), std::
   menu.items_.push_back(this);
 }
 
-MenuItem::MenuItem(MenuItem& parent, std::string name) : Component(parent.Owner(), std::move(name)) {
+MenuItem::MenuItem(MenuItem& parent, std::string name)
+    : Component(parent.Owner(), std::move(name)) {
   parent.items_.push_back(this);
 }
 

@@ -15,7 +15,8 @@ void DrawBevel(Canvas& canvas, Rect& rect, BevelKind kind, int width) {
 
 }  // namespace
 
-Panel::Panel(Form& owner, std::string name) : CaptionedControl(owner, std::move(name), Windowed::Yes) {
+Panel::Panel(Form& owner, std::string name)
+    : CaptionedControl(owner, std::move(name), Windowed::Yes) {
   SetSize(185, 41);
   SetColor(colors::ButtonFace);
   SetTabStop(false);

@@ -9,7 +9,8 @@ void Picture::SetGraphic(Bitmap bitmap) {
     graphic_.reset();
     return;
   }
-  if (bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height)) {
+  if (bitmap.pixels.size() !=
+      static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height)) {
     throw std::invalid_argument("bitmap pixels do not match its size");
   }
   graphic_ = std::move(bitmap);

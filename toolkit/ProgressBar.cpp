@@ -6,7 +6,8 @@
 
 namespace twindir::toolkit {
 
-ProgressBar::ProgressBar(Form& owner, std::string name) : Control(owner, std::move(name), Windowed::Yes) {
+ProgressBar::ProgressBar(Form& owner, std::string name)
+    : Control(owner, std::move(name), Windowed::Yes) {
   SetSize(150, 16);
 }
 

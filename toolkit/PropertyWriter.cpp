@@ -11,9 +11,13 @@ void PropertyWriter::Text(std::string_view name, std::string_view value) const {
   visitor_(full, value);
 }
 
-void PropertyWriter::Bool(std::string_view name, bool value) const { Text(name, value ? "1" : "0"); }
+void PropertyWriter::Bool(std::string_view name, bool value) const {
+  Text(name, value ? "1" : "0");
+}
 
-void PropertyWriter::Int(std::string_view name, int value) const { Text(name, std::to_string(value)); }
+void PropertyWriter::Int(std::string_view name, int value) const {
+  Text(name, std::to_string(value));
+}
 
 void PropertyWriter::Color(std::string_view name, Rgb value) const { Text(name, value.ToHex()); }
 

@@ -15,7 +15,8 @@ struct Rgb {
 
   // From the packed value 0x00BBGGRR.
   [[nodiscard]] static constexpr Rgb FromPacked(std::uint32_t packed) {
-    return {static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>((packed >> 8) & 0xFF),
+    return {static_cast<std::uint8_t>(packed & 0xFF),
+            static_cast<std::uint8_t>((packed >> 8) & 0xFF),
             static_cast<std::uint8_t>((packed >> 16) & 0xFF)};
   }
 

@@ -13,10 +13,12 @@ const std::string kEmptyCell;
 
 }  // namespace
 
-StringGrid::StringGrid(Form& owner, std::string name) : Control(owner, std::move(name), Windowed::Yes) {
+StringGrid::StringGrid(Form& owner, std::string name)
+    : Control(owner, std::move(name), Windowed::Yes) {
   SetSize(320, 120);
   SetColor(colors::WindowBackground);
-  cells_.assign(static_cast<std::size_t>(row_count_), std::vector<std::string>(static_cast<std::size_t>(col_count_)));
+  cells_.assign(static_cast<std::size_t>(row_count_),
+                std::vector<std::string>(static_cast<std::size_t>(col_count_)));
   col_widths_.assign(static_cast<std::size_t>(col_count_), default_col_width_);
 }
 
@@ -31,12 +33,15 @@ void StringGrid::SetColCount(int count) {
 void StringGrid::SetRowCount(int count) {
   count = std::max(count, 1);
   if (!ChangeField(row_count_, count)) return;
-  cells_.resize(static_cast<std::size_t>(count), std::vector<std::string>(static_cast<std::size_t>(col_count_)));
+  cells_.resize(static_cast<std::size_t>(count),
+                std::vector<std::string>(static_cast<std::size_t>(col_count_)));
   row_ = std::min(row_, count - 1);
   Notify(Property::GridSize);
 }
 
-bool StringGrid::Holds(int col, int row) const { return col >= 0 && col < col_count_ && row >= 0 && row < row_count_; }
+bool StringGrid::Holds(int col, int row) const {
+  return col >= 0 && col < col_count_ && row >= 0 && row < row_count_;
+}
 
 const std::string& StringGrid::Cells(int col, int row) const {
   if (!Holds(col, row)) return kEmptyCell;
@@ -45,13 +50,15 @@ const std::string& StringGrid::Cells(int col, int row) const {
 
 void StringGrid::SetCell(int col, int row, std::string text) {
   if (!Holds(col, row)) return;
-  if (ChangeField(cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], std::move(text))) {
+  if (ChangeField(cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)],
+                  std::move(text))) {
     Notify(Property::Cells);
   }
 }
 
 void StringGrid::SetRow(int row) {
-  if (row < 0 || row >= row_count_) throw std::out_of_range("grid row out of range: " + std::to_string(row));
+  if (row < 0 || row >= row_count_)
+    throw std::out_of_range("grid row out of range: " + std::to_string(row));
   if (row == row_) return;
   row_ = row;
   Notify(Property::Row);
@@ -73,7 +80,8 @@ int StringGrid::ColWidths(int col) const {
 
 void StringGrid::SetColWidth(int col, int width) {
   if (col < 0 || col >= col_count_) return;
-  if (ChangeField(col_widths_[static_cast<std::size_t>(col)], std::max(width, 0))) Notify(Property::GridSize);
+  if (ChangeField(col_widths_[static_cast<std::size_t>(col)], std::max(width, 0)))
+    Notify(Property::GridSize);
 }
 
 void StringGrid::SetDefaultColWidth(int width) {
@@ -103,7 +111,8 @@ void StringGrid::WriteProperties(const PropertyWriter& out) const {
   out.Int("ColCount", col_count_);
   out.Int("RowCount", row_count_);
   out.Int("Row", row_);
-  for (int col = 0; col < col_count_; ++col) out.Int("ColWidths[" + std::to_string(col) + "]", ColWidths(col));
+  for (int col = 0; col < col_count_; ++col)
+    out.Int("ColWidths[" + std::to_string(col) + "]", ColWidths(col));
   out.Int("DefaultRowHeight", default_row_height_);
   out.Int("GridLineWidth", grid_line_width_);
   out.Bool("RowSelect", row_select_);
@@ -111,7 +120,8 @@ void StringGrid::WriteProperties(const PropertyWriter& out) const {
   for (int row = 0; row < row_count_; ++row) {
     for (int col = 0; col < col_count_; ++col) {
       const std::string& text = Cells(col, row);
-      if (!text.empty()) out.Text("Cells[" + std::to_string(col) + "," + std::to_string(row) + "]", text);
+      if (!text.empty())
+        out.Text("Cells[" + std::to_string(col) + "," + std::to_string(row) + "]", text);
     }
   }
 }

@@ -62,12 +62,23 @@ std::string Unescape(const std::string& quoted, const std::string& where, int li
     }
     if (++i == quoted.size()) Fail(where, line, "dangling backslash");
     switch (quoted[i]) {
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
-      case '\\': out += '\\'; break;
-      case '"': out += '"'; break;
-      default: Fail(where, line, "unknown escape");
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '"':
+        out += '"';
+        break;
+      default:
+        Fail(where, line, "unknown escape");
     }
   }
   return out;

@@ -29,9 +29,7 @@ class LumoBtnQtTest : public ::testing::Test {
   LumoBtnQtTest() { form.Show(); }
 
   // The button's pixels as the window draws them now.
-  QImage Shot() const {
-    return backend.WidgetOf(form.LumoBtn1)->grab().toImage();
-  }
+  QImage Shot() const { return backend.WidgetOf(form.LumoBtn1)->grab().toImage(); }
 
   ScriptedDialogs dialogs;
   Application app{dialogs};

@@ -1,9 +1,8 @@
-#include "controls/LumoBtn.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "controls/LumoBtn.h"
 #include "controls/MyStr.h"
 #include "tests/toolkit/DialogLog.h"
 #include "toolkit/Application.h"
@@ -145,7 +144,7 @@ TEST_F(LumoBtnTest, BorderAndInnerBevelShrinkTheCaptionRectangle) {
   button.SetBorderWidth(2);
   button.SetBevelInner(BevelKind::Lowered);
   RecordingCanvas canvas = Paint();
-  EXPECT_EQ(canvas.Pixel(1, 1), colors::Maroon);  // the border
+  EXPECT_EQ(canvas.Pixel(1, 1), colors::Maroon);        // the border
   EXPECT_EQ(canvas.Pixel(3, 3), colors::ButtonShadow);  // the inner bevel's top-left
   EXPECT_EQ(canvas.Pixel(80, 21), colors::ButtonHighlight);
   // Inside 4..21 vertically: (4 + 21 - 13) / 2 = 6.

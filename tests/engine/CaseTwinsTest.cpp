@@ -51,8 +51,8 @@ const auto kProbes = std::to_array<Probe>({
 });
 
 enum class Command { Update, Identity, DirCreate };
-constexpr auto kCommands = std::to_array<Command>({Command::Update, Command::Identity,
-                                                   Command::DirCreate});
+constexpr auto kCommands =
+    std::to_array<Command>({Command::Update, Command::Identity, Command::DirCreate});
 
 class CaseTwinsTest : public EngineTest {
  protected:
@@ -83,8 +83,8 @@ TEST_F(CaseTwinsTest, NoCommandTouchesNamesWithACaseTwin) {
   int folder = 0;
   for (std::size_t p = 0; p < kProbes.size(); ++p) {
     for (std::size_t c = 0; c < kCommands.size(); ++c) {
-      SCOPED_TRACE(::testing::Message() << "probe " << p << " (" << kProbes[p].label
-                                        << "), command " << c);
+      SCOPED_TRACE(::testing::Message()
+                   << "probe " << p << " (" << kProbes[p].label << "), command " << c);
       const std::string reference = "C:\\d" + std::to_string(folder++);
       const std::string mirror = platform::MirrorPath(reference, kBackupLetter);
       MakeFolder(reference);

@@ -121,7 +121,7 @@ class ObservedFileSystem : public platform::FileSystem {
   // (by default the rename of the finished temporary file over the target).
   std::set<std::string> failing_copy_targets;
   test_support::Call copy_fault = test_support::Call::RenameAt;
-  std::set<std::string> failing_write_paths;   // WriteWholeFile of these fails: write-protected
+  std::set<std::string> failing_write_paths;  // WriteWholeFile of these fails: write-protected
   // ReadableFileTime of these is refused, as for a file that another program
   // holds open for writing; the files are there all the same.
   std::set<std::string> unreadable_files;
@@ -148,7 +148,8 @@ class ObservedFileSystem : public platform::FileSystem {
   }
   platform::Status CopyFile(std::string_view source, std::string_view target) override {
     ++copies;
-    if (failing_copy_targets.count(std::string(target)) == 0) return inner_.CopyFile(source, target);
+    if (failing_copy_targets.count(std::string(target)) == 0)
+      return inner_.CopyFile(source, target);
     syscalls_.FailAll(copy_fault, EIO);
     const platform::Status status = inner_.CopyFile(source, target);
     syscalls_.Heal();

@@ -1,7 +1,4 @@
-#include "engine/FolderListing.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/FolderListing.h"
 #include "platform/NameOrder.h"
 #include "platform/TextFormat.h"
 #include "tests/support/TempDrives.h"
@@ -60,8 +58,8 @@ TEST_F(FolderListingTest, FoldersWithoutPlainFilesGiveAnEmptyList) {
   drives_.MakeFolder("H:\\empty");
   drives_.MakeFolder("H:\\only folders\\a");
   drives_.WriteFile("H:\\a file", "");
-  for (const char* folder : {"H:\\empty", "H:\\only folders", "H:\\missing", "H:\\a file",
-                             "Q:\\unmapped"}) {
+  for (const char* folder :
+       {"H:\\empty", "H:\\only folders", "H:\\missing", "H:\\a file", "Q:\\unmapped"}) {
     EXPECT_EQ(List(folder), Names{}) << folder;
   }
 }
@@ -125,7 +123,7 @@ TEST_F(FolderListingTest, NamesWithACaseTwinAreLeftOut) {
   const platform::DirEntry other{"b.txt"};
   const platform::DirEntry wide_upper{Sjis("Ａ.txt")};
   const platform::DirEntry wide_lower{Sjis("ａ.txt")};
-  const platform::DirEntry katakana{Sjis("ア.txt")};  // 83 41: a trail byte that is a letter
+  const platform::DirEntry katakana{Sjis("ア.txt")};        // 83 41: a trail byte that is a letter
   const platform::DirEntry other_katakana{Sjis("ヂ.txt")};  // 83 61
   struct Case {
     std::vector<platform::DirEntry> entries;
@@ -185,8 +183,7 @@ TEST_F(FolderListingTest, ASecondFileThatCannotBeOpenedIsAppended) {
   EXPECT_EQ(Compare("H:\\d\\a.txt", "C:\\d\\a.txt"), NoCopy);
   EXPECT_EQ(Compare("H:\\d\\folder.txt", "C:\\d\\folder.txt"), NoCopy);
   EXPECT_EQ(Compare("H:\\d\\ソ.txt", "C:\\missing\\ソ.txt"), NoCopy);
-  EXPECT_EQ(sink_.paths,
-            (Names{"C:\\d\\a.txt", "C:\\d\\folder.txt", Sjis("C:\\missing\\ソ.txt")}));
+  EXPECT_EQ(sink_.paths, (Names{"C:\\d\\a.txt", "C:\\d\\folder.txt", Sjis("C:\\missing\\ソ.txt")}));
 }
 
 TEST_F(FolderListingTest, AFirstFileThatCannotBeOpenedAppendsNothing) {

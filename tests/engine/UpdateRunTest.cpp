@@ -276,8 +276,11 @@ TEST_F(UpdateRunTest, WorksOnARegisteredDriveRoot) {
 
   const UpdateReport report = Run(table, sole);
 
-  EXPECT_EQ(report.rows, (ReportRows{Row("a.txt", " → ", "C:\\"), Row("c.txt", " → ", "H:\\"),
-                                     CountRow("  2 ファイル更新"), {}, DriveRow512()}));
+  EXPECT_EQ(report.rows, (ReportRows{Row("a.txt", " → ", "C:\\"),
+                                     Row("c.txt", " → ", "H:\\"),
+                                     CountRow("  2 ファイル更新"),
+                                     {},
+                                     DriveRow512()}));
   EXPECT_EQ(ContentsOf("C:\\a.txt"), "backup");
   EXPECT_EQ(TimeOf("C:\\a.txt"), kT0 + kSecond);
   EXPECT_EQ(ContentsOf("H:\\c.txt"), "hard disk");

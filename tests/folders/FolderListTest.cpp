@@ -1,5 +1,3 @@
-#include "folders/FolderList.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "folders/FolderGrid.h"
+#include "folders/FolderList.h"
 #include "platform/TextFormat.h"
 #include "tests/folders/ListFileFixture.h"
 
@@ -59,7 +58,7 @@ TEST_F(FolderListTest, LinesAsRead) {
   const auto cases = std::to_array<LineCase>({
       {"C:\\a\r\nC:\\b\r\n", {"C:\\a", "C:\\b"}},
       {"C:\\a\nC:\\b\n", {"C:\\a", "C:\\b"}},
-      {"C:\\a\r\nC:\\b", {"C:\\a", "C:\\b"}},  // last line without a line end
+      {"C:\\a\r\nC:\\b", {"C:\\a", "C:\\b"}},    // last line without a line end
       {"C:\\a\nC:\\b\r", {"C:\\a", "C:\\b\r"}},  // a CR is a line end only before LF
       {"C:\\a\rC:\\b\r\n", {"C:\\a\rC:\\b"}},
       {"C:\\a\r\r\n", {"C:\\a\r"}},
@@ -85,10 +84,10 @@ TEST_F(FolderListTest, EmptyFileShowsTheNotice) {
   EXPECT_EQ(load.table.FolderCount, 0);
   EXPECT_TRUE(load.table.ListLoaded);
   EXPECT_TRUE(load.grid.whole_grid);
-  EXPECT_EQ(load.grid.rows, (Lines{Sjis("--注意--"), Sjis("TWINDIR.DATがみつからないか，更新"),
-                                   Sjis("フォルダ名が定義されていません."), "",
-                                   Sjis("更新フォルダを追加するか更新ファイル"),
-                                   Sjis("を追加してください．")}));
+  EXPECT_EQ(load.grid.rows,
+            (Lines{Sjis("--注意--"), Sjis("TWINDIR.DATがみつからないか，更新"),
+                   Sjis("フォルダ名が定義されていません."), "",
+                   Sjis("更新フォルダを追加するか更新ファイル"), Sjis("を追加してください．")}));
 }
 
 TEST_F(FolderListTest, LinesSurviveRewritesWhole) {
@@ -233,8 +232,8 @@ TEST_F(FolderListTest, MirrorFoldersAndMissingCounts) {
                     "C:\\a file", "C:\\", "C:\\Mydir\\Sample"}));
   const LoadResult load = list_.LoadFolderList(FolderTable{});
   EXPECT_EQ(load.table.MirrorFolders,
-            (Lines{"H:\\both", "H:\\hard disk only", "H:\\backup only", "H:\\neither",
-                   "H:\\a file", "H:\\", "H:\\Mydir\\Sample"}));
+            (Lines{"H:\\both", "H:\\hard disk only", "H:\\backup only", "H:\\neither", "H:\\a file",
+                   "H:\\", "H:\\Mydir\\Sample"}));
   // Missing on the hard disk: backup only, neither, a file, Mydir\Sample.
   EXPECT_EQ(load.table.MissingOnHddCount, 4);
   // Missing on the backup drive: hard disk only, neither, a file, Mydir\Sample.

@@ -3,14 +3,13 @@
 // (the backup drive), with system calls that fail on cue.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include "folders/FolderList.h"
 #include "folders/StartupPaths.h"
@@ -25,7 +24,8 @@ class ListFileFixture : public ::testing::Test {
   static constexpr std::string_view kListFile = "H:\\TWINDIR.DAT";
 
   test_support::FaultySyscalls sys_;
-  test_support::TempDrives drives_{{.letters = "CH", .current_directory = "H:\\", .syscalls = &sys_}};
+  test_support::TempDrives drives_{
+      {.letters = "CH", .current_directory = "H:\\", .syscalls = &sys_}};
   platform::NameOrder order_{"ja"};
   FolderList list_{drives_.fs(), order_, StartupPathsFor("H:\\")};
 

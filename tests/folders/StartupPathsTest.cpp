@@ -1,10 +1,9 @@
-#include "folders/StartupPaths.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "folders/StartupPaths.h"
 #include "tests/support/TempDrives.h"
 
 namespace twindir::folders {

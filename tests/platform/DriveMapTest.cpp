@@ -1,5 +1,3 @@
-#include "platform/DriveMap.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/DriveMap.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDrives.h"
 
@@ -75,9 +74,11 @@ TEST(DriveMap, ToDriveFormTakesTheLongestRoot) {
       {"/etc", "Z:\\etc"},
       {"/", "Z:\\"},
       {"/home/me/データ/ソ.txt", Sjis("C:\\データ\\ソ.txt")},
-      {"/home/me/caf\xC3\xA9", std::nullopt},   // no code page 932 form
-      {"/home/me/a\xE3\x80\x9C" "b", std::nullopt},  // U+301C would come back as U+FF5E
-      {"/home/me/a:b", std::nullopt},           // a name Windows forbids
+      {"/home/me/caf\xC3\xA9", std::nullopt},  // no code page 932 form
+      {"/home/me/a\xE3\x80\x9C"
+       "b",
+       std::nullopt},                  // U+301C would come back as U+FF5E
+      {"/home/me/a:b", std::nullopt},  // a name Windows forbids
       {"relative", std::nullopt},
   });
   for (std::size_t i = 0; i < rows.size(); ++i) {

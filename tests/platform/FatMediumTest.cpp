@@ -20,12 +20,20 @@ using test_support::TempDrives;
 class FatMedium : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("(command -v mkfs.vfat && command -v fusefat && test -c /dev/fuse) >/dev/null 2>&1") != 0) {
+    if (std::system(
+            "(command -v mkfs.vfat && command -v fusefat && test -c /dev/fuse) >/dev/null 2>&1") !=
+        0) {
       GTEST_SKIP() << "mkfs.vfat, fusefat or /dev/fuse missing";
     }
     const std::string image = drives_.base() + "/fat.img";
-    ASSERT_EQ(std::system(("truncate -s 40M " + image + " && mkfs.vfat -F 32 " + image + " >/dev/null").c_str()), 0);
-    ASSERT_EQ(std::system(("fusefat -o rw+ " + image + " " + drives_.Root('H') + " >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(
+        std::system(
+            ("truncate -s 40M " + image + " && mkfs.vfat -F 32 " + image + " >/dev/null").c_str()),
+        0);
+    ASSERT_EQ(
+        std::system(
+            ("fusefat -o rw+ " + image + " " + drives_.Root('H') + " >/dev/null 2>&1").c_str()),
+        0);
     mounted_ = true;
     drives_.RebuildFileSystem();  // H: is the medium now
   }
@@ -50,7 +58,8 @@ TEST_F(FatMedium, CopiesCompareEqualBothWays) {
   ASSERT_TRUE(fs.WriteWholeFile("H:\\back.txt", "from the medium").ok());
   const Status copied_back = fs.CopyFile("H:\\back.txt", "C:\\back.txt");
   ASSERT_TRUE(copied_back.ok()) << ErrorName(copied_back.error());
-  EXPECT_EQ(fs.ReadableFileTime("C:\\back.txt").value(), fs.ReadableFileTime("H:\\back.txt").value());
+  EXPECT_EQ(fs.ReadableFileTime("C:\\back.txt").value(),
+            fs.ReadableFileTime("H:\\back.txt").value());
   EXPECT_TRUE(fs.Flush("H:\\").ok());
 }
 

@@ -36,12 +36,15 @@ class FileCopy : public ::testing::Test {
     drives_.WriteFile("H:\\Mydir\\ソ.txt", "old", kOldTime);
   }
 
-  Status Copy() { return drives_.fs().CopyFile(Sjis("C:\\Mydir\\ソ.txt"), Sjis("H:\\Mydir\\ソ.txt")); }
+  Status Copy() {
+    return drives_.fs().CopyFile(Sjis("C:\\Mydir\\ソ.txt"), Sjis("H:\\Mydir\\ソ.txt"));
+  }
 
   void ExpectTargetUntouched() {
     EXPECT_EQ(drives_.ReadFile("H:\\Mydir\\ソ.txt"), "old");
     EXPECT_EQ(drives_.ReadTime("H:\\Mydir\\ソ.txt"), FileTimeFromTimespec(kOldTime));
-    EXPECT_EQ(drives_.NativeNames("H:\\Mydir"), std::vector<std::string>{"ソ.txt"}) << "a temporary file was left";
+    EXPECT_EQ(drives_.NativeNames("H:\\Mydir"), std::vector<std::string>{"ソ.txt"})
+        << "a temporary file was left";
   }
 
   FaultySyscalls sys_;
@@ -105,7 +108,8 @@ TEST_F(FileCopy, AFailedCopyLeavesTheTargetUntouched) {
     sys_.ResetCounts();
     sys_.FailNth(rows[i].call, rows[i].nth, rows[i].error);
     EXPECT_EQ(Copy().error(), rows[i].expected) << "row " << i;
-    EXPECT_GT(sys_.Count(rows[i].call), rows[i].nth - 1) << "row " << i << ": the fault was not reached";
+    EXPECT_GT(sys_.Count(rows[i].call), rows[i].nth - 1)
+        << "row " << i << ": the fault was not reached";
     ExpectTargetUntouched();
   }
   sys_.Heal();
@@ -115,8 +119,12 @@ TEST_F(FileCopy, AFailedCopyLeavesTheTargetUntouched) {
 TEST_F(FileCopy, RefusesWhatItMustNotCopy) {
   drives_.MakeFolder("H:\\Mydir\\folder");
   drives_.WriteFile("C:\\elsewhere.txt", "keep");
-  ASSERT_EQ(symlink(drives_.Native("C:\\elsewhere.txt").c_str(), drives_.Native("H:\\Mydir\\link.txt").c_str()), 0);
-  ASSERT_EQ(link(drives_.Native("C:\\Mydir\\ソ.txt").c_str(), drives_.Native("C:\\Mydir\\hard.txt").c_str()), 0);
+  ASSERT_EQ(symlink(drives_.Native("C:\\elsewhere.txt").c_str(),
+                    drives_.Native("H:\\Mydir\\link.txt").c_str()),
+            0);
+  ASSERT_EQ(link(drives_.Native("C:\\Mydir\\ソ.txt").c_str(),
+                 drives_.Native("C:\\Mydir\\hard.txt").c_str()),
+            0);
   FileSystem& fs = drives_.fs();
   const std::string source = Sjis("C:\\Mydir\\ソ.txt");
   struct Row {
@@ -125,14 +133,14 @@ TEST_F(FileCopy, RefusesWhatItMustNotCopy) {
     Error expected;
   };
   const auto rows = std::to_array<Row>({
-      {source, "H:\\Mydir\\link.txt", Error::NotAFile},    // never through a link
+      {source, "H:\\Mydir\\link.txt", Error::NotAFile},  // never through a link
       {source, "H:\\Mydir\\folder", Error::NotAFile},
       {source, source, Error::SameFile},
       {source, Sjis("c:\\mydir\\ソ.TXT"), Error::SameFile},
-      {source, "C:\\Mydir\\hard.txt", Error::SameFile},     // one file under two names
+      {source, "C:\\Mydir\\hard.txt", Error::SameFile},  // one file under two names
       {"C:\\Mydir\\missing.txt", "H:\\Mydir\\x.txt", Error::NotFound},
       {"H:\\Mydir\\link.txt", "H:\\Mydir\\x.txt", Error::NotAFile},
-      {source, "H:\\Missing\\x.txt", Error::NotFound},      // target folder missing
+      {source, "H:\\Missing\\x.txt", Error::NotFound},  // target folder missing
       {source, "H:\\", Error::BadPath},
       {source, "D:\\x.txt", Error::NotFound},
   });
@@ -165,7 +173,8 @@ TEST_F(FileCopy, ReadOnlyFilesAreNeitherReplacedNorDeleted) {
     EXPECT_EQ(calls[i]().error(), Error::AccessDenied) << "row " << i;
     ExpectTargetUntouched();
     EXPECT_EQ(drives_.ReadFile("H:\\TWINDIR.DAT"), "C:\\Mydir\r\n") << "row " << i;
-    EXPECT_EQ(drives_.NativeNames("H:\\"), (std::vector<std::string>{"Mydir", "TWINDIR.DAT"})) << "row " << i;
+    EXPECT_EQ(drives_.NativeNames("H:\\"), (std::vector<std::string>{"Mydir", "TWINDIR.DAT"}))
+        << "row " << i;
   }
   ASSERT_EQ(chmod(drives_.Native("H:\\Mydir\\ソ.txt").c_str(), 0644), 0);
   EXPECT_TRUE(Copy().ok());

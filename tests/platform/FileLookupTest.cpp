@@ -38,15 +38,15 @@ TEST(FileLookup, PathFormsAndTrailBytes) {
   const auto rows = std::to_array<Row>({
       {"C:\\表\\ソ.txt", true},
       {"c:\\表\\ソ.txt", true},
-      {"C:\\\\表\\\\ソ.txt", true},        // doubled backslashes read as one
+      {"C:\\\\表\\\\ソ.txt", true},  // doubled backslashes read as one
       {"C:\\表\\.\\ソ.txt", true},
       {"C:\\表\\sub\\..\\ソ.txt", true},
-      {"C:\\..\\..\\top.txt", true},       // ".." stops at the drive root
+      {"C:\\..\\..\\top.txt", true},  // ".." stops at the drive root
       {"C:/表/ソ.txt", true},
       {"C:\\ｱｲｳ.txt", true},
-      {"C:\\表", false},                   // a folder is no file
+      {"C:\\表", false},  // a folder is no file
       {"C:\\ソ.txt", false},
-      {"D:\\top.txt", false},              // unmapped drive
+      {"D:\\top.txt", false},  // unmapped drive
       {"C:\\表\\ソ.txt\\", true},
   });
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -83,7 +83,8 @@ TEST(FileLookup, CaseInsensitiveWhereTheExactNameIsMissing) {
   drives.WriteFile("C:\\Mydir\\TWO.txt", "TWO");
   drives.WriteFile("C:\\Mydir\\ア.txt", "katakana");
   FileSystem& fs = drives.fs();
-  EXPECT_EQ(fs.ReadableFileTime("C:\\MYDIR\\a.TXT").value(), FileTimeFromTimespec({1'000'000'000, 100}));
+  EXPECT_EQ(fs.ReadableFileTime("C:\\MYDIR\\a.TXT").value(),
+            FileTimeFromTimespec({1'000'000'000, 100}));
   EXPECT_EQ(fs.ReadWholeFile(Sjis("c:\\mydir\\ｄａｔａ\\X.TXT")).value(), "x");
   EXPECT_TRUE(fs.DirectoryExists(Sjis("C:\\MYDIR\\ＤＡＴＡ")));
   // Exact matches win; without one, several case variants count as missing.
@@ -119,13 +120,14 @@ TEST(FileLookup, AFolderMatchedInAnotherCaseIsRemembered) {
   FaultySyscalls sys;
   TempDrives drives({.syscalls = &sys});
   drives.MakeFolder("C:\\Home\\Mydir");
-  for (const char* name : {"a.txt", "b.txt", "c.txt"}) drives.WriteFile(std::string("C:\\Home\\Mydir\\") + name, name);
+  for (const char* name : {"a.txt", "b.txt", "c.txt"})
+    drives.WriteFile(std::string("C:\\Home\\Mydir\\") + name, name);
   FileSystem& fs = drives.fs();
   ASSERT_TRUE(fs.ReadableFileTime("C:\\HOME\\MYDIR\\a.txt").ok());
   sys.ResetCounts();
   EXPECT_EQ(fs.ReadWholeFile("C:\\HOME\\MYDIR\\b.txt").value(), "b.txt");
   EXPECT_TRUE(fs.ReadableFileTime("C:\\HOME\\MYDIR\\C.TXT").ok());  // the last name still by case
-  EXPECT_EQ(sys.Count(Call::GetDents), 2);  // for C.TXT only
+  EXPECT_EQ(sys.Count(Call::GetDents), 2);                          // for C.TXT only
   // Another spelling of the folder makes the name ambiguous: missing.
   drives.MakeFolder("C:\\Home\\MyDir");
   EXPECT_EQ(fs.ReadableFileTime("C:\\HOME\\MYDIR\\a.txt").error(), Error::NotFound);
@@ -181,11 +183,13 @@ TEST(FileLookup, ReadableFileTimeRefusesAllButReadableRegularFiles) {
   const timespec when{1'700'000'000, 123'456'789};
   drives.WriteFile("C:\\file.txt", "x", when);
   drives.MakeFolder("C:\\dir");
-  ASSERT_EQ(symlink(drives.Native("C:\\file.txt").c_str(), drives.Native("C:\\link.txt").c_str()), 0);
+  ASSERT_EQ(symlink(drives.Native("C:\\file.txt").c_str(), drives.Native("C:\\link.txt").c_str()),
+            0);
   ASSERT_EQ(mkfifo(drives.Native("C:\\fifo").c_str(), 0666), 0);
   FileSystem& fs = drives.fs();
   EXPECT_EQ(fs.ReadableFileTime("C:\\file.txt").value(), FileTimeFromTimespec(when));
-  EXPECT_EQ(fs.ReadableFileTime("C:\\file.txt").value(), (1'700'000'000 + 11'644'473'600LL) * 10'000'000 + 1'234'567);
+  EXPECT_EQ(fs.ReadableFileTime("C:\\file.txt").value(),
+            (1'700'000'000 + 11'644'473'600LL) * 10'000'000 + 1'234'567);
   struct Row {
     std::string path;
     Error error;

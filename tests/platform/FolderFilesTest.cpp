@@ -21,7 +21,8 @@ using test_support::Sjis;
 using test_support::TempDrives;
 
 std::string Describe(const Result<FileTime>& r) {
-  return r.ok() ? "time " + std::to_string(r.value()) : "error " + std::to_string(static_cast<int>(r.error()));
+  return r.ok() ? "time " + std::to_string(r.value())
+                : "error " + std::to_string(static_cast<int>(r.error()));
 }
 
 // Lays out the cases: exact and case-differing names and folders, a folder
@@ -49,26 +50,26 @@ struct Case {
 };
 constexpr auto kCases = std::to_array<Case>({
     {"C:\\Mydir", "a.txt"},
-    {"C:\\Mydir", "A.TXT"},         // the name in another case
-    {"c:\\MYDIR", "mixed.txt"},     // folder and name in another case
+    {"C:\\Mydir", "A.TXT"},      // the name in another case
+    {"c:\\MYDIR", "mixed.txt"},  // folder and name in another case
     {"C:\\Mydir", "missing.txt"},
-    {"C:\\Mydir", "sub"},           // a folder
-    {"C:\\Mydir", "link.txt"},      // a link
-    {"C:\\Mydir", "fifo"},          // and no hang
-    {"C:\\Mydir", "two.txt"},       // two case variants, neither exact
-    {"C:\\Mydir", "Two.txt"},       // exact among case variants
-    {"C:\\Mydir", "no-read.txt"},   // the owner may not read (root may)
-    {"C:\\Mydir", "sub\\b.txt"},    // not a bare name: the path's way
+    {"C:\\Mydir", "sub"},          // a folder
+    {"C:\\Mydir", "link.txt"},     // a link
+    {"C:\\Mydir", "fifo"},         // and no hang
+    {"C:\\Mydir", "two.txt"},      // two case variants, neither exact
+    {"C:\\Mydir", "Two.txt"},      // exact among case variants
+    {"C:\\Mydir", "no-read.txt"},  // the owner may not read (root may)
+    {"C:\\Mydir", "sub\\b.txt"},   // not a bare name: the path's way
     {"C:\\Mydir", "..\\top.txt"},
     {"C:\\Mydir", ".."},
     {"C:\\Mydir", ""},
-    {"C:\\Mydir", "a?.txt"},        // a character no name may hold
-    {"C:\\Mydir\\", "a.txt"},       // a trailing backslash doubles
+    {"C:\\Mydir", "a?.txt"},   // a character no name may hold
+    {"C:\\Mydir\\", "a.txt"},  // a trailing backslash doubles
     {"C:\\ソ表", "データ.txt"},
-    {"C:\\", "top.txt"},            // a drive root
+    {"C:\\", "top.txt"},  // a drive root
     {"C:\\Missing", "a.txt"},
-    {"C:\\Mydir\\a.txt", "x"},      // the folder is a file
-    {"D:\\Mydir", "a.txt"},         // an unmapped drive
+    {"C:\\Mydir\\a.txt", "x"},  // the folder is a file
+    {"D:\\Mydir", "a.txt"},     // an unmapped drive
     {"C:\\Mydir\\..\\..", "top.txt"},
 });
 
@@ -87,7 +88,8 @@ TEST(FolderFiles, AnswerAsTheJoinedPath) {
   TempDrives drives;
   MakeCases(drives);
   ExpectSameAsPaths(drives.fs(), "kernel");
-  EXPECT_TRUE(drives.fs().OpenFolderFiles("C:\\Mydir")->ReadableFileTime("A.TXT").ok());  // not all errors
+  EXPECT_TRUE(
+      drives.fs().OpenFolderFiles("C:\\Mydir")->ReadableFileTime("A.TXT").ok());  // not all errors
 }
 
 TEST(FolderFiles, AnswerAsTheJoinedPathThroughASeam) {
@@ -97,7 +99,8 @@ TEST(FolderFiles, AnswerAsTheJoinedPathThroughASeam) {
   ExpectSameAsPaths(drives.fs(), "seam");
   // What the seam refuses counts, as a path's open would find it.
   sys.FailAll(Call::FAccessAt, EACCES);
-  EXPECT_EQ(drives.fs().OpenFolderFiles("C:\\Mydir")->ReadableFileTime("a.txt").error(), Error::AccessDenied);
+  EXPECT_EQ(drives.fs().OpenFolderFiles("C:\\Mydir")->ReadableFileTime("a.txt").error(),
+            Error::AccessDenied);
   ExpectSameAsPaths(drives.fs(), "seam refusing reads");
 }
 
@@ -107,9 +110,11 @@ TEST(FolderFiles, FindTheFolderOnceAndEachNameByOneLook) {
   MakeCases(drives);
   const std::unique_ptr<FolderFiles> files = drives.fs().OpenFolderFiles("C:\\Mydir");
   sys.ResetCounts();
-  for (const char* name : {"a.txt", "Mixed.TXT", "Two.txt"}) ASSERT_TRUE(files->ReadableFileTime(name).ok()) << name;
+  for (const char* name : {"a.txt", "Mixed.TXT", "Two.txt"})
+    ASSERT_TRUE(files->ReadableFileTime(name).ok()) << name;
   EXPECT_EQ(sys.Count(Call::FStatAt), 3);
-  EXPECT_EQ(sys.Count(Call::FAccessAt), 3);  // a seam is asked; the kernel's owner bit answers for itself
+  EXPECT_EQ(sys.Count(Call::FAccessAt),
+            3);  // a seam is asked; the kernel's owner bit answers for itself
   EXPECT_EQ(sys.Total(), 6);
 }
 

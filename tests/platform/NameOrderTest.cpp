@@ -1,11 +1,10 @@
-#include "platform/NameOrder.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/NameOrder.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDrives.h"
 
@@ -21,7 +20,7 @@ std::vector<std::string> SjisAll(const std::vector<std::string>& utf8) {
   return out;
 }
 
-const std::vector<std::string> kOrdered = {"_x.txt", "-y.txt", "10.txt", "9.txt", "A.TXT",
+const std::vector<std::string> kOrdered = {"_x.txt", "-y.txt", "10.txt", "9.txt",  "A.TXT",
                                            "a2.txt", "b.txt",  "あ.txt", "ア.txt", "ｱ.txt"};
 
 TEST(NameOrder, JapaneseOrderCaseInsensitive) {
@@ -46,13 +45,9 @@ TEST(NameOrder, EqualOnlyWhenLetterCaseAloneDiffers) {
     bool equal;
   };
   const std::vector<Row> rows = {
-      {"A.TXT", "a.txt", true},
-      {"Ａ.txt", "ａ.TXT", true},      // full-width letters have case too
-      {"ｱ.txt", "ア.txt", false},
-      {"ア.txt", "あ.txt", false},
-      {"ｶﾞ.txt", "ガ.txt", false},
-      {"ｧ.txt", "ｱ.txt", false},
-      {"a.txt", "a.txt ", false},
+      {"A.TXT", "a.txt", true},   {"Ａ.txt", "ａ.TXT", true},  // full-width letters have case too
+      {"ｱ.txt", "ア.txt", false}, {"ア.txt", "あ.txt", false}, {"ｶﾞ.txt", "ガ.txt", false},
+      {"ｧ.txt", "ｱ.txt", false},  {"a.txt", "a.txt ", false},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string a = Sjis(rows[i].a);
@@ -70,7 +65,8 @@ TEST(NameOrder, DistinctInvalidNamesStayDistinct) {
 
 TEST(NameOrder, SortedNameListKeepsTheFirstSpelling) {
   const NameOrder order("ja");
-  const auto sorted = SortedNameList(SjisAll({"b.txt", "A.TXT", "B.TXT", "a.txt", "ｱ.txt", "ア.txt"}), order);
+  const auto sorted =
+      SortedNameList(SjisAll({"b.txt", "A.TXT", "B.TXT", "a.txt", "ｱ.txt", "ア.txt"}), order);
   EXPECT_EQ(sorted, SjisAll({"A.TXT", "b.txt", "ア.txt", "ｱ.txt"}));
   EXPECT_TRUE(SortedNameList({}, order).empty());
 }

@@ -1,9 +1,9 @@
-#include "platform/PathText.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+
+#include "platform/PathText.h"
 
 namespace twindir::platform {
 namespace {

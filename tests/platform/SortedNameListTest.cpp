@@ -22,7 +22,8 @@ std::vector<std::string> ByKeys(const std::vector<std::string>& names, const Nam
   for (const std::string& name : names) keys.push_back(order.SortKey(name));
   std::vector<std::size_t> index(names.size());
   std::iota(index.begin(), index.end(), std::size_t{0});
-  std::stable_sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::stable_sort(index.begin(), index.end(),
+                   [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
   std::vector<std::string> sorted;
   for (std::size_t i = 0; i < index.size(); ++i) {
     if (i == 0 || keys[index[i]] != keys[index[i - 1]]) sorted.push_back(names[index[i]]);
@@ -35,9 +36,16 @@ std::vector<std::string> ByKeys(const std::vector<std::string>& names, const Nam
 // or repeat, with Japanese and other non-ASCII names among them.
 std::vector<std::string> RandomNames(std::mt19937& random) {
   static const std::vector<std::string> kOthers = {
-      test_support::Sjis("あ.txt"), test_support::Sjis("ア.txt"), test_support::Sjis("ｱ.txt"),
-      test_support::Sjis("資料.txt"), test_support::Sjis("Ａ.txt"), test_support::Sjis("ａ.TXT"),
-      test_support::Sjis("a資料"),   test_support::Sjis("ﾃﾞｰﾀ"),   "a\x7F",  "\xA0",
+      test_support::Sjis("あ.txt"),
+      test_support::Sjis("ア.txt"),
+      test_support::Sjis("ｱ.txt"),
+      test_support::Sjis("資料.txt"),
+      test_support::Sjis("Ａ.txt"),
+      test_support::Sjis("ａ.TXT"),
+      test_support::Sjis("a資料"),
+      test_support::Sjis("ﾃﾞｰﾀ"),
+      "a\x7F",
+      "\xA0",
   };
   std::uniform_int_distribution<int> length(0, 6);
   std::uniform_int_distribution<int> printable(0x20, 0x7E);
@@ -52,7 +60,8 @@ std::vector<std::string> RandomNames(std::mt19937& random) {
     }
     const int n = length(random);
     for (int i = 0; i < n; ++i) {
-      name.push_back(static_cast<char>(percent(random) < 50 ? "aAb.-1 "[narrow(random)] : printable(random)));
+      name.push_back(
+          static_cast<char>(percent(random) < 50 ? "aAb.-1 "[narrow(random)] : printable(random)));
     }
     if (percent(random) < 10) name += kOthers[other(random)];
   }
@@ -66,7 +75,8 @@ TEST(SortedNameList, OrdersAsTheSortKeysInEveryLocale) {
     std::mt19937 random(7);
     for (int round = 0; round < 400; ++round) {
       const std::vector<std::string> names = RandomNames(random);
-      ASSERT_EQ(SortedNameList(names, order), ByKeys(names, order)) << locale << ", round " << round;
+      ASSERT_EQ(SortedNameList(names, order), ByKeys(names, order))
+          << locale << ", round " << round;
     }
   }
 }

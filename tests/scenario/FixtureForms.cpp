@@ -23,7 +23,8 @@ FixtureForm2::FixtureForm2(toolkit::Application& application) : Form(application
 FixtureForm1::FixtureForm1(toolkit::Application& application, const ProgramServices& services)
     : Form(application, "Form1"), services_(services) {
   OnCreate = [this] {
-    if (services_.files.CurrentDirectory().ends_with("FAIL")) throw std::runtime_error("cannot start here");
+    if (services_.files.CurrentDirectory().ends_with("FAIL"))
+      throw std::runtime_error("cannot start here");
     SetCaption("Fixture");
     SetClientSize(320, 240);
     SetMenu(&MainMenu1);
@@ -55,7 +56,9 @@ FixtureForm1::FixtureForm1(toolkit::Application& application, const ProgramServi
   Disabled1.OnClick = [this] { Report("Disabled1 ran"); };
   Button1.OnClick = [this] { Report(platform::Format("Button1 clicks %d", ++button1_clicks_)); };
   Button2.OnClick = [this] { Report("Button2 ran"); };
-  CheckBox1.OnClick = [this] { Report(platform::Format("checked %d", CheckBox1.Checked() ? 1 : 0)); };
+  CheckBox1.OnClick = [this] {
+    Report(platform::Format("checked %d", CheckBox1.Checked() ? 1 : 0));
+  };
   StringGrid1.OnClick = [this] {
     Report(platform::Format("row %d, grid clicks %d", StringGrid1.Row(), ++grid_clicks_));
   };
@@ -89,11 +92,12 @@ void FixtureForm1::WriteServicesFile() {
   const std::string folder = services_.files.CurrentDirectory();
   const platform::LocalTime now = services_.clock.Now();
   const auto free = services_.files.FreeBytes(folder.substr(0, 2) + "\\");
-  const std::string text = platform::Format("%04d-%02d-%02d %02d:%02d:%02d free %llu\r\n", now.year,
-                                            now.month, now.day, now.hour, now.minute, now.second,
-                                            free.ok() ? static_cast<unsigned long long>(free.value()) : 0ULL);
+  const std::string text = platform::Format(
+      "%04d-%02d-%02d %02d:%02d:%02d free %llu\r\n", now.year, now.month, now.day, now.hour,
+      now.minute, now.second, free.ok() ? static_cast<unsigned long long>(free.value()) : 0ULL);
   const std::string path = platform::JoinPath(folder, "OUT.TXT");
-  if (!services_.files.WriteWholeFile(path, text).ok()) throw std::runtime_error("cannot write " + path);
+  if (!services_.files.WriteWholeFile(path, text).ok())
+    throw std::runtime_error("cannot write " + path);
   Report(path);
 }
 

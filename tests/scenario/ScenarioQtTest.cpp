@@ -23,7 +23,8 @@ std::pair<int, int> PngSize(const std::filesystem::path& file) {
     return {0, 0};
   const auto number = [&](std::size_t at) {
     int value = 0;
-    for (std::size_t i = at; i < at + 4; ++i) value = value * 256 + static_cast<unsigned char>(bytes[i]);
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value * 256 + static_cast<unsigned char>(bytes[i]);
     return value;
   };
   return {number(16), number(20)};

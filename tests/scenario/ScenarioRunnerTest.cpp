@@ -20,9 +20,9 @@ struct Outcome {
 class ScenarioRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ =
-        std::filesystem::temp_directory_path() /
-        ("scenario-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ = std::filesystem::temp_directory_path() /
+            ("scenario-runner-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(root_);
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
@@ -48,20 +48,24 @@ TEST_F(ScenarioRunnerTest, LinesThatCannotRun) {
     std::string err;
   };
   const auto rows = std::to_array<Row>({
-      {"start\nclick Form1.Button99\nclose Form1\n", "", "error: 4: unknown control Form1.Button99\n"},
+      {"start\nclick Form1.Button99\nclose Form1\n", "",
+       "error: 4: unknown control Form1.Button99\n"},
       {"start\ndump Form9\n", "", "error: 4: unknown window Form9\n"},
       {"start\ndump Form1.Label1.Captoin\n", "",
        "error: 4: unknown control or property Form1.Label1.Captoin\n"},
       {"start\ndump Form1.Label9.Caption\n", "", "error: 4: unknown control Form1.Label9\n"},
       {"start\nclick Form1.MainMenu1\n", "", "error: 4: Form1.MainMenu1 cannot be clicked\n"},
       {"start\nselect Form1.Button1 0\n", "", "error: 4: Form1.Button1 is not a string grid\n"},
-      {"start\nselect Form1.StringGrid1 3\n", "", "error: 4: Form1.StringGrid1 has no row 3 (3 rows)\n"},
+      {"start\nselect Form1.StringGrid1 3\n", "",
+       "error: 4: Form1.StringGrid1 has no row 3 (3 rows)\n"},
       {"click Form1.Button1\n", "", "error: 3: the program has not started\n"},
       {"start\nstart\n", "", "error: 4: the program has started already\n"},
       {"start\ndrive H /tmp\n", "", "error: 4: drive must come before start\n"},
       {"start\ncwd H:\\\n", "", "error: 4: cwd must come before start\n"},
-      {"choose C:\\é.txt\n", "", "error: 3: the path cannot be written in code page 932: C:\\é.txt\n"},
-      {"mkdir C:\\a\\..\\..\\etc\n", "", "error: 3: a path may not go up with ..: C:\\a\\..\\..\\etc\n"},
+      {"choose C:\\é.txt\n", "",
+       "error: 3: the path cannot be written in code page 932: C:\\é.txt\n"},
+      {"mkdir C:\\a\\..\\..\\etc\n", "",
+       "error: 3: a path may not go up with ..: C:\\a\\..\\..\\etc\n"},
       {"ls Q:\\\n", "", "error: 3: no drive Q:\n"},
       {"start\nclick Form1.Button1\nclick Form1.Button3\nclick Form1.Button1\n",
        "MessageBox.Caption=このファイルを削除しますか?\nMessageBox.Text=C:\\データ\\表.txt\n"
@@ -93,7 +97,8 @@ TEST_F(ScenarioRunnerTest, CurrentDirectoryDefaultsToTheRunnersOwn) {
   std::ostringstream err;
   ScenarioRunner runner(fixture::StartFixture, nullptr, out);
   const int exit_code = runner.Run(
-      "drive h " + root_.string() + "\nstart\nclick Form1.Button6\ndump Form1.Label1.Caption\n", err);
+      "drive h " + root_.string() + "\nstart\nclick Form1.Button6\ndump Form1.Label1.Caption\n",
+      err);
   std::filesystem::current_path(previous);
   EXPECT_EQ(exit_code, 0) << err.str();
   EXPECT_EQ(out.str(), "Form1.Label1.Caption=H:\\Sync\\OUT.TXT\n");

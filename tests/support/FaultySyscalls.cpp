@@ -66,7 +66,9 @@ ssize_t FaultySyscalls::CopyFileRange(int from_fd, int to_fd, std::size_t size) 
 ssize_t FaultySyscalls::GetDents(int dir_fd, void* buffer, std::size_t size) {
   return Fails(Call::GetDents) ? -1 : Syscalls::GetDents(dir_fd, buffer, size);
 }
-int FaultySyscalls::FStat(int fd, struct stat* st) { return Fails(Call::FStat) ? -1 : Syscalls::FStat(fd, st); }
+int FaultySyscalls::FStat(int fd, struct stat* st) {
+  return Fails(Call::FStat) ? -1 : Syscalls::FStat(fd, st);
+}
 int FaultySyscalls::FStatAt(int dir_fd, const char* path, struct stat* st, int flags) {
   return Fails(Call::FStatAt) ? -1 : Syscalls::FStatAt(dir_fd, path, st, flags);
 }

@@ -11,8 +11,23 @@
 namespace twindir::test_support {
 
 enum class Call {
-  OpenAt, Close, Read, Write, CopyFileRange, GetDents, FStat, FStatAt, FAccessAt,
-  MkdirAt, UnlinkAt, RenameAt, FutimeNs, FSync, SyncFs, StatVfs, kCount
+  OpenAt,
+  Close,
+  Read,
+  Write,
+  CopyFileRange,
+  GetDents,
+  FStat,
+  FStatAt,
+  FAccessAt,
+  MkdirAt,
+  UnlinkAt,
+  RenameAt,
+  FutimeNs,
+  FSync,
+  SyncFs,
+  StatVfs,
+  kCount
 };
 
 class FaultySyscalls : public platform::Syscalls {

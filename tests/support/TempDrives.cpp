@@ -1,7 +1,7 @@
 #include "tests/support/TempDrives.h"
 
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,7 +54,8 @@ TempDrives::~TempDrives() {
 void TempDrives::RebuildFileSystem() {
   fs_.reset();
   fs_ = std::make_unique<platform::LinuxFileSystem>(
-      map_, options_.current_directory, options_.syscalls ? *options_.syscalls : platform::Syscalls::Kernel());
+      map_, options_.current_directory,
+      options_.syscalls ? *options_.syscalls : platform::Syscalls::Kernel());
 }
 
 std::string TempDrives::Root(char letter) const {
@@ -64,7 +65,8 @@ std::string TempDrives::Root(char letter) const {
 }
 
 std::string TempDrives::Native(std::string_view path) const {
-  if (path.size() < 2 || path[1] != ':') throw std::invalid_argument("not drive form: " + std::string(path));
+  if (path.size() < 2 || path[1] != ':')
+    throw std::invalid_argument("not drive form: " + std::string(path));
   std::string native = Root(path[0]);
   std::string_view rest = path.substr(2);
   while (!rest.empty()) {
@@ -82,7 +84,8 @@ void TempDrives::WriteFile(std::string_view path, std::string_view contents) {
   if (!out.flush()) Fail("write", native);
 }
 
-void TempDrives::WriteFile(std::string_view path, std::string_view contents, platform::FileTime mtime) {
+void TempDrives::WriteFile(std::string_view path, std::string_view contents,
+                           platform::FileTime mtime) {
   WriteFile(path, contents, platform::TimespecFromFileTime(mtime));
 }
 
@@ -94,7 +97,8 @@ void TempDrives::WriteFile(std::string_view path, std::string_view contents, tim
 void TempDrives::SetTime(std::string_view path, timespec mtime) {
   const std::string native = Native(path);
   const timespec times[2] = {mtime, mtime};
-  if (utimensat(AT_FDCWD, native.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) Fail("utimensat", native);
+  if (utimensat(AT_FDCWD, native.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+    Fail("utimensat", native);
 }
 
 std::string TempDrives::ReadFile(std::string_view path) const {

@@ -31,7 +31,7 @@ class TempDrives {
   struct Options {
     std::string letters = "CH";
     std::string current_directory = "H:\\";  // code page 932, as CurrentDirectory() reports it
-    platform::Syscalls* syscalls = nullptr;   // the kernel when null
+    platform::Syscalls* syscalls = nullptr;  // the kernel when null
   };
 
   TempDrives();
@@ -61,7 +61,7 @@ class TempDrives {
   platform::FileTime ReadTime(std::string_view path) const;
   timespec ReadTimespec(std::string_view path) const;
 
-  void MakeFolder(std::string_view path);  // with every missing parent
+  void MakeFolder(std::string_view path);    // with every missing parent
   bool Exists(std::string_view path) const;  // anything, links not followed
   // The native names in a folder, dot-files included, sorted byte-wise.
   std::vector<std::string> NativeNames(std::string_view folder) const;

@@ -25,7 +25,8 @@ TEST(Frame3DTest, PaintsTheClassicRingsAndShrinksTheRectangle) {
       {B, B, B, B, B},
   }};
   for (int y = 0; y < 4; ++y) {
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(canvas.Pixel(x, y), expected[y][x]) << "pixel " << x << "," << y;
+    for (int x = 0; x < 5; ++x)
+      EXPECT_EQ(canvas.Pixel(x, y), expected[y][x]) << "pixel " << x << "," << y;
   }
 }
 

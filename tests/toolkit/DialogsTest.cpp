@@ -34,10 +34,11 @@ TEST_F(DialogsTest, OkCancelBoxesTakeTheQueuedAnswersInOrder) {
   EXPECT_EQ(app.MessageBox("a.txt", "delete?", MessageButtons::OKCancel), ModalResult::Cancel);
   EXPECT_EQ(app.MessageBox("b.txt", "delete?", MessageButtons::OKCancel), ModalResult::OK);
   EXPECT_EQ(dialogs.QueuedAnswers(), 0u);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{
-                           "MessageBox.Caption=delete?", "MessageBox.Text=a.txt", "MessageBox.Buttons=OKCancel",
-                           "MessageBox.Answer=Cancel", "MessageBox.Caption=delete?", "MessageBox.Text=b.txt",
-                           "MessageBox.Buttons=OKCancel", "MessageBox.Answer=OK"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"MessageBox.Caption=delete?", "MessageBox.Text=a.txt",
+                                      "MessageBox.Buttons=OKCancel", "MessageBox.Answer=Cancel",
+                                      "MessageBox.Caption=delete?", "MessageBox.Text=b.txt",
+                                      "MessageBox.Buttons=OKCancel", "MessageBox.Answer=OK"}));
 }
 
 TEST_F(DialogsTest, AnOkBoxNeedsNoAnswerAndLeavesTheQueue) {
@@ -45,8 +46,8 @@ TEST_F(DialogsTest, AnOkBoxNeedsNoAnswerAndLeavesTheQueue) {
   app.ShowMessage("dir can't be created");
   EXPECT_EQ(dialogs.QueuedAnswers(), 1u);
   EXPECT_EQ(log.lines, (std::vector<std::string>{"MessageBox.Caption=TWINDIR 3.5",
-                                                 "MessageBox.Text=dir can't be created", "MessageBox.Buttons=OK",
-                                                 "MessageBox.Answer=OK"}));
+                                                 "MessageBox.Text=dir can't be created",
+                                                 "MessageBox.Buttons=OK", "MessageBox.Answer=OK"}));
 }
 
 // An unanswered box must stop the caller (the runner reports it); neither
@@ -75,10 +76,10 @@ TEST_F(DialogsTest, OpenDialogTakesQueuedChoicesAndKeepsTheLastOnCancel) {
   EXPECT_EQ(form.OpenDialog1.FileName(), "C:\\a.txt");
   EXPECT_THROW(form.OpenDialog1.Execute(), UnansweredDialog);
 
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"OpenDialog.Multiple=1",
-                                                 "OpenDialog.Result=C:\\a.txt | C:\\b.txt",
-                                                 "OpenDialog.Multiple=1", "OpenDialog.Result=cancel",
-                                                 "OpenDialog.Multiple=1"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{
+                "OpenDialog.Multiple=1", "OpenDialog.Result=C:\\a.txt | C:\\b.txt",
+                "OpenDialog.Multiple=1", "OpenDialog.Result=cancel", "OpenDialog.Multiple=1"}));
 }
 
 TEST_F(DialogsTest, AHandlerExceptionShowsTheErrorBoxTitledWithTheApplication) {

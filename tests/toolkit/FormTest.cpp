@@ -75,8 +75,8 @@ TEST_F(FormTest, ClosingASecondaryFormHidesItClosingTheMainFormEndsTheProgram) {
 TEST_F(FormTest, ComponentsAreFoundByNameInDeclarationOrder) {
   std::vector<std::string> names;
   for (const Component* component : form.Components()) names.push_back(component->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Label1", "Button1", "CheckBox1", "StringGrid1", "Memo1", "MainMenu1",
-                                             "File", "QuitQ1"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Label1", "Button1", "CheckBox1", "StringGrid1",
+                                             "Memo1", "MainMenu1", "File", "QuitQ1"}));
   EXPECT_EQ(form.FindComponent("QuitQ1"), &form.QuitQ1);
   EXPECT_EQ(form.FindComponent("Nothing"), nullptr);
   EXPECT_EQ(form.MainMenu1.Items(), (std::vector<MenuItem*>{&form.File}));
@@ -122,15 +122,15 @@ TEST_F(FormTest, AControlListsItsPropertiesQualifiedAndFormatted) {
   form.Button1.SetHint("tip");
   form.Button1.SetShowHint(true);
   form.Button1.SetFont({"F", 13, true, colors::Navy});
-  EXPECT_EQ(List(form.Button1),
-            (std::vector<std::string>{"Form1.Button1.Caption=Go", "Form1.Button1.Hint=tip",
-                                      "Form1.Button1.ShowHint=1", "Form1.Button1.Enabled=0",
-                                      "Form1.Button1.Visible=1", "Form1.Button1.Left=21", "Form1.Button1.Top=32",
-                                      "Form1.Button1.Width=84", "Form1.Button1.Height=25",
-                                      "Form1.Button1.Color=#D4D0C8", "Form1.Button1.FontName=F",
-                                      "Form1.Button1.FontHeight=13", "Form1.Button1.FontBold=1",
-                                      "Form1.Button1.FontColor=#000080", "Form1.Button1.TabOrder=0",
-                                      "Form1.Button1.TabStop=1"}));
+  EXPECT_EQ(
+      List(form.Button1),
+      (std::vector<std::string>{
+          "Form1.Button1.Caption=Go", "Form1.Button1.Hint=tip", "Form1.Button1.ShowHint=1",
+          "Form1.Button1.Enabled=0", "Form1.Button1.Visible=1", "Form1.Button1.Left=21",
+          "Form1.Button1.Top=32", "Form1.Button1.Width=84", "Form1.Button1.Height=25",
+          "Form1.Button1.Color=#D4D0C8", "Form1.Button1.FontName=F", "Form1.Button1.FontHeight=13",
+          "Form1.Button1.FontBold=1", "Form1.Button1.FontColor=#000080", "Form1.Button1.TabOrder=0",
+          "Form1.Button1.TabStop=1"}));
 }
 
 TEST_F(FormTest, AGridListsItsNonEmptyCellsBelowRowCountInRowOrder) {
@@ -144,7 +144,8 @@ TEST_F(FormTest, AGridListsItsNonEmptyCellsBelowRowCountInRowOrder) {
   for (const std::string& line : List(grid)) {
     if (line.starts_with("Form1.StringGrid1.Cells")) cells.push_back(line);
   }
-  EXPECT_EQ(cells, (std::vector<std::string>{"Form1.StringGrid1.Cells[0,0]=a", "Form1.StringGrid1.Cells[2,0]=c",
+  EXPECT_EQ(cells, (std::vector<std::string>{"Form1.StringGrid1.Cells[0,0]=a",
+                                             "Form1.StringGrid1.Cells[2,0]=c",
                                              "Form1.StringGrid1.Cells[1,2]=x"}));
 }
 
@@ -154,8 +155,9 @@ TEST_F(FormTest, AMemoListsItsLineCountAndEveryLine) {
   for (const std::string& line : List(form.Memo1)) {
     if (line.starts_with("Form1.Memo1.Lines")) lines.push_back(line);
   }
-  EXPECT_EQ(lines, (std::vector<std::string>{"Form1.Memo1.Lines.Count=3", "Form1.Memo1.Lines[0]=one",
-                                             "Form1.Memo1.Lines[1]=", "Form1.Memo1.Lines[2]=three"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Form1.Memo1.Lines.Count=3", "Form1.Memo1.Lines[0]=one",
+                                      "Form1.Memo1.Lines[1]=", "Form1.Memo1.Lines[2]=three"}));
 }
 
 TEST_F(FormTest, AFormListsItselfFirstThenEveryComponentInOrder) {
@@ -166,7 +168,8 @@ TEST_F(FormTest, AFormListsItselfFirstThenEveryComponentInOrder) {
   EXPECT_EQ(names[0], "Form1.Caption");
   EXPECT_NE(std::find(names.begin(), names.end(), "Form1.ClientWidth"), names.end());
   const auto first_of = [&](std::string_view prefix) {
-    return std::find_if(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(prefix); });
+    return std::find_if(names.begin(), names.end(),
+                        [&](const std::string& n) { return n.starts_with(prefix); });
   };
   EXPECT_LT(first_of("Form1.Label1."), first_of("Form1.Button1."));
   EXPECT_LT(first_of("Form1.Memo1."), first_of("Form1.QuitQ1."));

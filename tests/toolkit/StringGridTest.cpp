@@ -1,12 +1,11 @@
-#include "toolkit/StringGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
+#include "tests/toolkit/DialogLog.h"
 #include "toolkit/Application.h"
 #include "toolkit/ScriptedDialogs.h"
-#include "tests/toolkit/DialogLog.h"
+#include "toolkit/StringGrid.h"
 
 namespace twindir::toolkit {
 namespace {

@@ -26,14 +26,15 @@ namespace {
 // The place first and the visibility last: a widget shown before it has a
 // size is given one by laying out its contents, fonts loaded and all.
 constexpr auto kControlProperties = std::to_array<Property>(
-    {Property::Bounds, Property::Caption, Property::Text, Property::Lines, Property::Hint, Property::ShowHint,
-     Property::Enabled, Property::Color, Property::Font, Property::TabOrder, Property::Checked, Property::GridSize,
-     Property::Cells, Property::Row, Property::Range, Property::Position, Property::Picture, Property::Appearance,
-     Property::Visible});
+    {Property::Bounds, Property::Caption, Property::Text, Property::Lines, Property::Hint,
+     Property::ShowHint, Property::Enabled, Property::Color, Property::Font, Property::TabOrder,
+     Property::Checked, Property::GridSize, Property::Cells, Property::Row, Property::Range,
+     Property::Position, Property::Picture, Property::Appearance, Property::Visible});
 
 class LabelPeer : public WidgetPeer {
  public:
-  LabelPeer(FormWindow& window, Label& label, QLabel& widget) : WidgetPeer(window, label, widget), label_(label), widget_(widget) {
+  LabelPeer(FormWindow& window, Label& label, QLabel& widget)
+      : WidgetPeer(window, label, widget), label_(label), widget_(widget) {
     widget_.setTextFormat(Qt::PlainText);
     widget_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
@@ -104,8 +105,10 @@ class CheckBoxPeer : public WidgetPeer {
 
 class EditPeer : public WidgetPeer {
  public:
-  EditPeer(FormWindow& window, Edit& edit, QLineEdit& widget) : WidgetPeer(window, edit, widget), edit_(edit), widget_(widget) {
-    QObject::connect(&widget_, &QLineEdit::textEdited, [this](const QString& text) { edit_.UserEditText(FromQString(text)); });
+  EditPeer(FormWindow& window, Edit& edit, QLineEdit& widget)
+      : WidgetPeer(window, edit, widget), edit_(edit), widget_(widget) {
+    QObject::connect(&widget_, &QLineEdit::textEdited,
+                     [this](const QString& text) { edit_.UserEditText(FromQString(text)); });
   }
 
  protected:
@@ -120,7 +123,8 @@ class EditPeer : public WidgetPeer {
 
 class MemoPeer : public WidgetPeer {
  public:
-  MemoPeer(FormWindow& window, Memo& memo, QPlainTextEdit& widget) : WidgetPeer(window, memo, widget), memo_(memo), widget_(widget) {
+  MemoPeer(FormWindow& window, Memo& memo, QPlainTextEdit& widget)
+      : WidgetPeer(window, memo, widget), memo_(memo), widget_(widget) {
     QObject::connect(&widget_, &QPlainTextEdit::textChanged, [this] {
       if (!setting_text_) memo_.UserEditText(FromQString(widget_.toPlainText()));
     });
@@ -136,14 +140,17 @@ class MemoPeer : public WidgetPeer {
       setting_text_ = false;
     }
     if (property == Property::Appearance) {
-      widget_.setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+      widget_.setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth
+                                               : QPlainTextEdit::NoWrap);
       const ScrollBars bars = memo_.ScrollBars();
       const bool vertical = bars == ScrollBars::Vertical || bars == ScrollBars::Both;
       const bool horizontal = bars == ScrollBars::Horizontal || bars == ScrollBars::Both;
       widget_.setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-      widget_.setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      widget_.setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAlwaysOff);
       widget_.setReadOnly(memo_.ReadOnly());
-      widget_.setFrameShape(memo_.BorderStyle() == BorderStyle::None ? QFrame::NoFrame : QFrame::StyledPanel);
+      widget_.setFrameShape(memo_.BorderStyle() == BorderStyle::None ? QFrame::NoFrame
+                                                                     : QFrame::StyledPanel);
     }
   }
 
@@ -155,7 +162,8 @@ class MemoPeer : public WidgetPeer {
 
 class GridPeer : public WidgetPeer {
  public:
-  GridPeer(FormWindow& window, StringGrid& grid, GridWidget& widget) : WidgetPeer(window, grid, widget), grid_(grid), widget_(widget) {
+  GridPeer(FormWindow& window, StringGrid& grid, GridWidget& widget)
+      : WidgetPeer(window, grid, widget), grid_(grid), widget_(widget) {
     widget_.on_context_menu = [this](const QPoint& at) {
       if (toolkit::PopupMenu* menu = grid_.PopupMenu()) window_.ShowPopup(*menu, at);
     };
@@ -164,15 +172,24 @@ class GridPeer : public WidgetPeer {
  protected:
   void SyncOwn(Property property) override {
     switch (property) {
-      case Property::GridSize: widget_.SyncShape(); break;
-      case Property::Row: widget_.SyncRow(); break;
+      case Property::GridSize:
+        widget_.SyncShape();
+        break;
+      case Property::Row:
+        widget_.SyncRow();
+        break;
       case Property::Hint:
-      case Property::ShowHint: widget_.viewport()->setToolTip(widget_.toolTip()); break;
+      case Property::ShowHint:
+        widget_.viewport()->setToolTip(widget_.toolTip());
+        break;
       case Property::Appearance:
-        widget_.setFrameShape(grid_.BorderStyle() == BorderStyle::None ? QFrame::NoFrame : QFrame::Box);
+        widget_.setFrameShape(grid_.BorderStyle() == BorderStyle::None ? QFrame::NoFrame
+                                                                       : QFrame::Box);
         widget_.viewport()->update();
         break;
-      default: widget_.viewport()->update(); break;
+      default:
+        widget_.viewport()->update();
+        break;
     }
   }
 
@@ -206,7 +223,8 @@ class ProgressBarPeer : public WidgetPeer {
 
 class ImagePeer : public WidgetPeer {
  public:
-  ImagePeer(FormWindow& window, Image& image, ImageWidget& widget) : WidgetPeer(window, image, widget), widget_(widget) {}
+  ImagePeer(FormWindow& window, Image& image, ImageWidget& widget)
+      : WidgetPeer(window, image, widget), widget_(widget) {}
 
  protected:
   void SyncOwn(Property property) override {
@@ -221,11 +239,14 @@ class ImagePeer : public WidgetPeer {
 // picture button is drawn pressed before its click handler runs.
 class PanelPeer : public WidgetPeer {
  public:
-  PanelPeer(FormWindow& window, Panel& panel, PanelWidget& widget) : WidgetPeer(window, panel, widget), widget_(widget) {}
+  PanelPeer(FormWindow& window, Panel& panel, PanelWidget& widget)
+      : WidgetPeer(window, panel, widget), widget_(widget) {}
 
  protected:
   void SyncOwn(Property property) override {
-    if (property == Property::Bounds || property == Property::Visible || property == Property::Enabled) return;
+    if (property == Property::Bounds || property == Property::Visible ||
+        property == Property::Enabled)
+      return;
     if (widget_.isVisible()) {
       widget_.repaint();
     } else {
@@ -238,7 +259,8 @@ class PanelPeer : public WidgetPeer {
 };
 
 template <class PeerType, class WidgetType, class ControlType, class... Args>
-std::unique_ptr<WidgetPeer> Make(FormWindow& window, ControlType& control, QWidget& client, Args&&... args) {
+std::unique_ptr<WidgetPeer> Make(FormWindow& window, ControlType& control, QWidget& client,
+                                 Args&&... args) {
   auto* widget = new WidgetType(std::forward<Args>(args)..., &client);
   return std::make_unique<PeerType>(window, control, *widget);
 }
@@ -253,8 +275,12 @@ void WidgetPeer::Changed(Property property) {
     case Property::Bounds:
       widget_.setGeometry(control_.Left(), control_.Top(), control_.Width(), control_.Height());
       break;
-    case Property::Enabled: widget_.setEnabled(control_.Enabled()); break;
-    case Property::Visible: widget_.setVisible(control_.Visible()); break;
+    case Property::Enabled:
+      widget_.setEnabled(control_.Enabled());
+      break;
+    case Property::Visible:
+      widget_.setVisible(control_.Visible());
+      break;
     case Property::Hint:
     case Property::ShowHint:
       widget_.setToolTip(control_.ShowHint() ? ToQString(control_.Hint()) : QString());
@@ -265,10 +291,12 @@ void WidgetPeer::Changed(Property property) {
       widget_.setFont(ToQFont(control_.Font()));
       break;
     case Property::TabOrder:
-      widget_.setFocusPolicy(control_.IsWindowed() && control_.TabStop() ? Qt::StrongFocus : Qt::NoFocus);
+      widget_.setFocusPolicy(control_.IsWindowed() && control_.TabStop() ? Qt::StrongFocus
+                                                                         : Qt::NoFocus);
       window_.SyncTabOrder();
       break;
-    default: break;
+    default:
+      break;
   }
   SyncOwn(property);
   window_.MarkDirty();
@@ -293,15 +321,24 @@ void WidgetPeer::RunDeferred() {
 }
 
 std::unique_ptr<WidgetPeer> MakeControlPeer(FormWindow& window, Control& control, QWidget& client) {
-  if (auto* panel = dynamic_cast<Panel*>(&control)) return Make<PanelPeer, PanelWidget>(window, *panel, client, *panel);
-  if (auto* label = dynamic_cast<Label*>(&control)) return Make<LabelPeer, QLabel>(window, *label, client);
-  if (auto* button = dynamic_cast<Button*>(&control)) return Make<ButtonPeer, QPushButton>(window, *button, client);
-  if (auto* box = dynamic_cast<CheckBox*>(&control)) return Make<CheckBoxPeer, QCheckBox>(window, *box, client);
-  if (auto* edit = dynamic_cast<Edit*>(&control)) return Make<EditPeer, QLineEdit>(window, *edit, client);
-  if (auto* memo = dynamic_cast<Memo*>(&control)) return Make<MemoPeer, QPlainTextEdit>(window, *memo, client);
-  if (auto* grid = dynamic_cast<StringGrid*>(&control)) return Make<GridPeer, GridWidget>(window, *grid, client, *grid);
-  if (auto* bar = dynamic_cast<ProgressBar*>(&control)) return Make<ProgressBarPeer, QProgressBar>(window, *bar, client);
-  if (auto* image = dynamic_cast<Image*>(&control)) return Make<ImagePeer, ImageWidget>(window, *image, client, *image);
+  if (auto* panel = dynamic_cast<Panel*>(&control))
+    return Make<PanelPeer, PanelWidget>(window, *panel, client, *panel);
+  if (auto* label = dynamic_cast<Label*>(&control))
+    return Make<LabelPeer, QLabel>(window, *label, client);
+  if (auto* button = dynamic_cast<Button*>(&control))
+    return Make<ButtonPeer, QPushButton>(window, *button, client);
+  if (auto* box = dynamic_cast<CheckBox*>(&control))
+    return Make<CheckBoxPeer, QCheckBox>(window, *box, client);
+  if (auto* edit = dynamic_cast<Edit*>(&control))
+    return Make<EditPeer, QLineEdit>(window, *edit, client);
+  if (auto* memo = dynamic_cast<Memo*>(&control))
+    return Make<MemoPeer, QPlainTextEdit>(window, *memo, client);
+  if (auto* grid = dynamic_cast<StringGrid*>(&control))
+    return Make<GridPeer, GridWidget>(window, *grid, client, *grid);
+  if (auto* bar = dynamic_cast<ProgressBar*>(&control))
+    return Make<ProgressBarPeer, QProgressBar>(window, *bar, client);
+  if (auto* image = dynamic_cast<Image*>(&control))
+    return Make<ImagePeer, ImageWidget>(window, *image, client, *image);
   return nullptr;
 }
 

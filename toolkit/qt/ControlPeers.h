@@ -47,6 +47,7 @@ class WidgetPeer : public Peer {
 
 // The peer and widget for a control, the widget a child of client; nullptr
 // for a component without a widget of its own.
-[[nodiscard]] std::unique_ptr<WidgetPeer> MakeControlPeer(FormWindow& window, Control& control, QWidget& client);
+[[nodiscard]] std::unique_ptr<WidgetPeer> MakeControlPeer(FormWindow& window, Control& control,
+                                                          QWidget& client);
 
 }  // namespace twindir::toolkit::qt

@@ -29,7 +29,8 @@ class MenuItemPeer : public Peer {
   }
 
   void Changed(Property property) override {
-    if (property == Property::Caption && !item_.IsSeparator()) action_.setText(ToQString(item_.Caption()));
+    if (property == Property::Caption && !item_.IsSeparator())
+      action_.setText(ToQString(item_.Caption()));
     if (property == Property::Enabled) action_.setEnabled(item_.Enabled());
     if (property == Property::Visible) action_.setVisible(item_.Visible());
   }
@@ -114,19 +115,29 @@ void FormWindow::AddMenuItems(Container& container, const std::vector<MenuItem*>
 
 void FormWindow::Changed(Property property) {
   switch (property) {
-    case Property::Caption: setWindowTitle(ToQString(form_.Caption())); break;
+    case Property::Caption:
+      setWindowTitle(ToQString(form_.Caption()));
+      break;
     case Property::Color:
-    case Property::Font: ApplyColors(*client_, form_.Color(), form_.Font().color); break;
-    case Property::Frame: SyncFrame(); break;
-    case Property::Visible: SyncVisible(); break;
-    default: break;
+    case Property::Font:
+      ApplyColors(*client_, form_.Color(), form_.Font().color);
+      break;
+    case Property::Frame:
+      SyncFrame();
+      break;
+    case Property::Visible:
+      SyncVisible();
+      break;
+    default:
+      break;
   }
 }
 
 void FormWindow::SyncFrame() {
   Qt::WindowFlags flags = Qt::Window;
   if (form_.TitleButtons()) {
-    flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+             Qt::WindowCloseButtonHint;
   } else {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   }
@@ -232,12 +243,14 @@ QWidget* FormWindow::WidgetOf(const Control& control) {
 void FormWindow::SyncTabOrder() {
   std::vector<WidgetPeer*> chain;
   for (const std::unique_ptr<WidgetPeer>& peer : control_peers_) {
-    if (peer->GetControl().IsWindowed() && peer->GetControl().TabStop()) chain.push_back(peer.get());
+    if (peer->GetControl().IsWindowed() && peer->GetControl().TabStop())
+      chain.push_back(peer.get());
   }
   std::stable_sort(chain.begin(), chain.end(), [](const WidgetPeer* a, const WidgetPeer* b) {
     return a->GetControl().TabOrder() < b->GetControl().TabOrder();
   });
-  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(&chain[i - 1]->Widget(), &chain[i]->Widget());
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    QWidget::setTabOrder(&chain[i - 1]->Widget(), &chain[i]->Widget());
 }
 
 // The close box hides the window (closing the main form ends the program);

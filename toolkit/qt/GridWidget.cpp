@@ -19,14 +19,17 @@ constexpr int kTextInset = 2;
 
 }  // namespace
 
-GridWidget::GridWidget(StringGrid& grid, QWidget* parent) : QAbstractScrollArea(parent), grid_(grid) {
+GridWidget::GridWidget(StringGrid& grid, QWidget* parent)
+    : QAbstractScrollArea(parent), grid_(grid) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   horizontalScrollBar()->setSingleStep(16);
   verticalScrollBar()->setSingleStep(1);
 }
 
-int GridWidget::VisibleRows() const { return std::max(1, viewport()->height() / grid_.DefaultRowHeight()); }
+int GridWidget::VisibleRows() const {
+  return std::max(1, viewport()->height() / grid_.DefaultRowHeight());
+}
 
 void GridWidget::SyncShape() {
   int total_width = 0;
@@ -71,7 +74,8 @@ void GridWidget::paintEvent(QPaintEvent*) {
       const bool selected = row == grid_.Row() && (grid_.RowSelect() || col == 0);
       if (selected) painter.fillRect(cell, ToQColor(colors::Highlight));
       painter.setPen(ToQColor(selected ? colors::HighlightText : font.color));
-      painter.drawText(cell.adjusted(kTextInset, kTextInset, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+      painter.drawText(cell.adjusted(kTextInset, kTextInset, 0, 0),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        ToQString(grid_.Cells(col, row)));
       if (line > 0) {
         painter.fillRect(QRect(x + width - line, y, line, row_height), ToQColor(colors::Silver));
@@ -95,13 +99,27 @@ void GridWidget::mouseReleaseEvent(QMouseEvent* event) {
 void GridWidget::keyPressEvent(QKeyEvent* event) {
   int row = grid_.Row();
   switch (event->key()) {
-    case Qt::Key_Up: row -= 1; break;
-    case Qt::Key_Down: row += 1; break;
-    case Qt::Key_PageUp: row -= VisibleRows(); break;
-    case Qt::Key_PageDown: row += VisibleRows(); break;
-    case Qt::Key_Home: row = 0; break;
-    case Qt::Key_End: row = grid_.RowCount() - 1; break;
-    default: QAbstractScrollArea::keyPressEvent(event); return;
+    case Qt::Key_Up:
+      row -= 1;
+      break;
+    case Qt::Key_Down:
+      row += 1;
+      break;
+    case Qt::Key_PageUp:
+      row -= VisibleRows();
+      break;
+    case Qt::Key_PageDown:
+      row += VisibleRows();
+      break;
+    case Qt::Key_Home:
+      row = 0;
+      break;
+    case Qt::Key_End:
+      row = grid_.RowCount() - 1;
+      break;
+    default:
+      QAbstractScrollArea::keyPressEvent(event);
+      return;
   }
   row = std::clamp(row, 0, grid_.RowCount() - 1);
   grid_.Owner().App().RunHandler([&] { grid_.SetRow(row); });

@@ -13,10 +13,14 @@ namespace {
 
 std::optional<MouseButton> ToMouseButton(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return std::nullopt;
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -32,12 +36,14 @@ void PanelWidget::paintEvent(QPaintEvent*) {
 
 void PanelWidget::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (std::optional<MouseButton> button = ToMouseButton(event->button())) panel_.UserMouseDown(*button, at.x(), at.y());
+  if (std::optional<MouseButton> button = ToMouseButton(event->button()))
+    panel_.UserMouseDown(*button, at.x(), at.y());
 }
 
 void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
-  if (std::optional<MouseButton> button = ToMouseButton(event->button())) panel_.UserMouseUp(*button, at.x(), at.y());
+  if (std::optional<MouseButton> button = ToMouseButton(event->button()))
+    panel_.UserMouseUp(*button, at.x(), at.y());
 }
 
 ImageWidget::ImageWidget(Image& image, QWidget* parent) : QWidget(parent), image_(image) {}
@@ -55,7 +61,8 @@ void ImageWidget::paintEvent(QPaintEvent*) {
 }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) image_.UserClick();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    image_.UserClick();
 }
 
 }  // namespace twindir::toolkit::qt

@@ -13,9 +13,12 @@ namespace {
 
 QMessageBox::Icon ToQIcon(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::None: return QMessageBox::NoIcon;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None:
+      return QMessageBox::NoIcon;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
   }
   return QMessageBox::NoIcon;
 }
@@ -25,7 +28,8 @@ QMessageBox::Icon ToQIcon(MessageIcon icon) {
 ModalResult QtDialogs::ShowMessageBox(const MessageBoxRequest& request) {
   const bool cancel = request.buttons == MessageButtons::OKCancel;
   QMessageBox box(ToQIcon(request.icon), ToQString(request.caption), ToQString(request.text),
-                  cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, QApplication::activeWindow());
+                  cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   return box.exec() == QMessageBox::Ok ? ModalResult::OK : ModalResult::Cancel;
@@ -42,7 +46,8 @@ OpenDialogResult QtDialogs::ShowOpenDialog(const OpenDialogRequest& request) {
   for (const QString& native : dialog.selectedFiles()) {
     std::optional<std::string> drive_form = to_drive_form_(native.toStdString());
     if (!drive_form) {
-      QMessageBox::warning(QApplication::activeWindow(), QString(), ToQString(texts::FileOutsideDrives) + "\n" + native);
+      QMessageBox::warning(QApplication::activeWindow(), QString(),
+                           ToQString(texts::FileOutsideDrives) + "\n" + native);
       return std::nullopt;
     }
     files.push_back(std::move(*drive_form));

@@ -8,13 +8,16 @@
 
 namespace twindir::toolkit::qt {
 
-QString ToQString(std::string_view cp932) { return QString::fromStdString(platform::Cp932ToUtf8Lossy(cp932)); }
+QString ToQString(std::string_view cp932) {
+  return QString::fromStdString(platform::Cp932ToUtf8Lossy(cp932));
+}
 
 std::string FromQString(const QString& text) {
   if (std::optional<std::string> whole = platform::Utf8ToCp932(text.toStdString())) return *whole;
   std::string cp932;
   for (char32_t code_point : text.toUcs4()) {
-    const std::optional<std::string> one = platform::Utf8ToCp932(QString::fromUcs4(&code_point, 1).toStdString());
+    const std::optional<std::string> one =
+        platform::Utf8ToCp932(QString::fromUcs4(&code_point, 1).toStdString());
     cp932 += one ? *one : std::string("?");
   }
   return cp932;

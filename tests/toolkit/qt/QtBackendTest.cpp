@@ -1,5 +1,3 @@
-#include "toolkit/qt/QtBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -22,6 +20,7 @@
 #include "toolkit/ScriptedDialogs.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/qt/GridWidget.h"
+#include "toolkit/qt/QtBackend.h"
 
 namespace twindir::toolkit::qt {
 namespace {
@@ -96,7 +95,8 @@ TEST_F(QtBackendTest, AMouseClickOnARealButtonRunsItsHandler) {
   form.Button1.OnClick = [&] { ++clicks; };
   QPushButton* button = WidgetOf<QPushButton>(form.Button1);
   ASSERT_NE(button, nullptr);
-  EXPECT_EQ(button->text(), QString::fromUtf8("終　了")) << "the caption is converted from code page 932";
+  EXPECT_EQ(button->text(), QString::fromUtf8("終　了"))
+      << "the caption is converted from code page 932";
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
 
@@ -113,7 +113,8 @@ TEST_F(QtBackendTest, ControlsSitAtTheirPixelPlacesInAClientAreaOfExactSize) {
   EXPECT_EQ(button->parentWidget()->size(), QSize(300, 200));
   const int menu_height = window->findChild<QMenuBar*>()->height();
   EXPECT_GT(menu_height, 0);
-  EXPECT_EQ(window->size(), QSize(300, 200 + menu_height)) << "the menu bar adds to the window, not the client";
+  EXPECT_EQ(window->size(), QSize(300, 200 + menu_height))
+      << "the menu bar adds to the window, not the client";
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a single border cannot be resized";
 }
 
@@ -150,7 +151,8 @@ TEST_F(QtBackendTest, GridClicksSelectRowsAndArrowKeysMoveAsCodeWould) {
   ASSERT_NE(grid, nullptr);
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 18 + 9));
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 18 + 9));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 3 * 18 + 5));  // below the rows
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    QPoint(20, 3 * 18 + 5));  // below the rows
   EXPECT_EQ(clicks, (std::vector<int>{1, 1}));
 
   QTest::keyClick(grid, Qt::Key_Down);

@@ -1,5 +1,3 @@
-#include "toolkit/qt/QtDialogs.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,6 +10,7 @@
 #include <functional>
 
 #include "platform/Cp932.h"
+#include "toolkit/qt/QtDialogs.h"
 
 namespace twindir::toolkit::qt {
 namespace {
@@ -47,20 +46,20 @@ TEST(QtDialogsTest, AMessageBoxShowsItsTextsAndReturnsTheButtonPressed) {
     shown_text = box.text();
     box.button(QMessageBox::Cancel)->click();
   });
-  EXPECT_EQ(dialogs.ShowMessageBox({"C:\\a.txt", caption, MessageButtons::OKCancel, MessageIcon::None}),
-            ModalResult::Cancel);
+  EXPECT_EQ(
+      dialogs.ShowMessageBox({"C:\\a.txt", caption, MessageButtons::OKCancel, MessageIcon::None}),
+      ModalResult::Cancel);
   EXPECT_EQ(shown_title, QString::fromUtf8("このファイルをMOから削除しますか?"));
   EXPECT_EQ(shown_text, QStringLiteral("C:\\a.txt"));
 
   WhenOpen<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
-  EXPECT_EQ(dialogs.ShowMessageBox({"x", "y", MessageButtons::OKCancel, MessageIcon::Question}), ModalResult::OK);
+  EXPECT_EQ(dialogs.ShowMessageBox({"x", "y", MessageButtons::OKCancel, MessageIcon::Question}),
+            ModalResult::OK);
 }
 
 class QtOpenDialogTest : public ::testing::Test {
  protected:
-  QtOpenDialogTest() {
-    std::ofstream(file.toStdString()) << "x";
-  }
+  QtOpenDialogTest() { std::ofstream(file.toStdString()) << "x"; }
 
   QTemporaryDir root;
   QString file = root.filePath(QStringLiteral("a.txt"));
