@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/DriveMap.h"
-#include "platform/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystem.h"
 #include "platform/NameOrder.h"
 #include "platform/TextFormat.h"
 #include "toolkit/Application.h"

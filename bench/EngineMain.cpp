@@ -16,7 +16,7 @@
 #include "folders/FolderList.h"
 #include "folders/StartupPaths.h"
 #include "platform/DriveMap.h"
-#include "platform/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystem.h"
 #include "platform/NameOrder.h"
 
 namespace {

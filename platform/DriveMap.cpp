@@ -1,16 +1,11 @@
 #include "platform/DriveMap.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/NativeName.h"
 #include "platform/PathText.h"
 
 namespace twindir::platform {
-
-namespace {
 
 // "/media/me/MO/" and "/media//me/MO" both become "/media/me/MO"; "/" stays.
 std::string NormalizeRoot(std::string_view root) {
@@ -23,28 +18,10 @@ std::string NormalizeRoot(std::string_view root) {
   return out;
 }
 
-// True when path is root or lies below it; both normalized.
 bool IsUnder(std::string_view path, std::string_view root) {
   if (root == "/") return !path.empty() && path.front() == '/';
   return path.starts_with(root) && (path.size() == root.size() || path[root.size()] == '/');
 }
-
-// The mount point holding path: the highest folder on the same device.
-std::string MountPointOf(const std::string& path) {
-  std::string current = path;
-  struct stat st {};
-  if (stat(current.c_str(), &st) != 0) return "/";
-  while (current != "/") {
-    const std::size_t slash = current.rfind('/');
-    std::string parent = slash == 0 ? "/" : current.substr(0, slash);
-    struct stat parent_st {};
-    if (stat(parent.c_str(), &parent_st) != 0 || parent_st.st_dev != st.st_dev) break;
-    current = std::move(parent);
-  }
-  return current;
-}
-
-}  // namespace
 
 void DriveMap::Map(char letter, std::string native_root) {
   const char upper = AsciiUpper(letter);
@@ -71,29 +48,6 @@ std::optional<DriveMap> DriveMap::Parse(std::string_view map_text) {
     map.Map(item[0], std::string(item.substr(2)));
   }
   if (map.drives_.empty()) return std::nullopt;
-  return map;
-}
-
-DriveMap DriveMap::ForUser(const std::string& home, const std::string& start_dir) {
-  if (const char* map_text = std::getenv("TWINDIR_DRIVES")) {
-    if (auto parsed = Parse(map_text)) return *std::move(parsed);
-  }
-  DriveMap map;
-  const std::string home_root = NormalizeRoot(home);
-  map.Map('C', home_root);
-  map.Map('Z', "/");
-  char* real = realpath(start_dir.c_str(), nullptr);
-  const std::string start = real ? real : NormalizeRoot(start_dir);
-  std::free(real);
-  const std::string mount = MountPointOf(start);
-  if (mount != "/" && !IsUnder(mount, home_root)) {
-    for (char letter = 'D'; letter < 'Z'; ++letter) {
-      if (!map.Root(letter)) {
-        map.Map(letter, mount);
-        break;
-      }
-    }
-  }
   return map;
 }
 

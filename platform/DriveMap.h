@@ -15,6 +15,11 @@
 
 namespace twindir::platform {
 
+// A native folder path without doubled or trailing slashes ("/" stays).
+[[nodiscard]] std::string NormalizeRoot(std::string_view root);
+// True when path is root or lies below it; both normalized.
+[[nodiscard]] bool IsUnder(std::string_view path, std::string_view root);
+
 class DriveMap {
  public:
   // Maps letter (either case) to a native folder; a later call replaces it.

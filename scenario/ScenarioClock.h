@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/Clock.h"
-#include "platform/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystem.h"
 
 namespace twindir::scenario {
 

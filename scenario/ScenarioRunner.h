@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/DriveMap.h"
-#include "platform/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystem.h"
 #include "platform/NameOrder.h"
 #include "scenario/DialogRecorder.h"
 #include "scenario/Display.h"

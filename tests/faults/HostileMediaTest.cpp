@@ -40,7 +40,7 @@
 #include "folders/StartupPaths.h"
 #include "platform/Cp932.h"
 #include "platform/NativeName.h"
-#include "platform/NativeTime.h"
+#include "platform/linux/NativeTime.h"
 #include "platform/PathText.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/faults/TreeSnapshot.h"

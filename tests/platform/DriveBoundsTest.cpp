@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystem.h"
 #include "tests/support/TempDrives.h"
 
 namespace twindir::platform {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/LinuxFileSystem.h"
-#include "platform/NativeTime.h"
+#include "platform/linux/LinuxFileSystem.h"
+#include "platform/linux/NativeTime.h"
 #include "tests/support/TempDrives.h"
 
 namespace twindir::platform {

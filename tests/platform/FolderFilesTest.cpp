@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "platform/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystem.h"
 #include "platform/PathText.h"
 #include "tests/support/FaultySyscalls.h"
 #include "tests/support/TempDrives.h"

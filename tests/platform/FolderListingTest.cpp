@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystem.h"
 #include "tests/support/FaultySyscalls.h"
 #include "tests/support/TempDrives.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/Syscalls.h"
+#include "platform/linux/Syscalls.h"
 
 namespace twindir::test_support {
 

@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 #include "platform/Cp932.h"
-#include "platform/NativeTime.h"
+#include "platform/linux/NativeTime.h"
 
 namespace twindir::test_support {
 

@@ -17,8 +17,8 @@
 
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
-#include "platform/LinuxFileSystem.h"
-#include "platform/Syscalls.h"
+#include "platform/linux/LinuxFileSystem.h"
+#include "platform/linux/Syscalls.h"
 
 namespace twindir::test_support {
 

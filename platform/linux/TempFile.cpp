@@ -1,4 +1,4 @@
-#include "platform/TempFile.h"
+#include "platform/linux/TempFile.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/NativePaths.h"
+#include "platform/linux/NativePaths.h"
 
 namespace twindir::platform {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Status.h"
-#include "platform/Syscalls.h"
+#include "platform/linux/Syscalls.h"
 
 namespace twindir::platform {
 

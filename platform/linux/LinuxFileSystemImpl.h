@@ -5,10 +5,10 @@
 
 #include <cerrno>
 
-#include "platform/DriveFolder.h"
-#include "platform/LinuxFileSystem.h"
-#include "platform/NativePaths.h"
-#include "platform/UniqueFd.h"
+#include "platform/linux/DriveFolder.h"
+#include "platform/linux/LinuxFileSystem.h"
+#include "platform/linux/NativePaths.h"
+#include "platform/linux/UniqueFd.h"
 
 namespace twindir::platform {
 

@@ -28,7 +28,7 @@
 
 #include "platform/DriveMap.h"
 #include "platform/Status.h"
-#include "platform/Syscalls.h"
+#include "platform/linux/Syscalls.h"
 
 namespace twindir::platform {
 

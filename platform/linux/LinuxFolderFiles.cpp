@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "platform/Cp932.h"
-#include "platform/LinuxFileSystem.h"
-#include "platform/LinuxFileSystemImpl.h"
+#include "platform/linux/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystemImpl.h"
 #include "platform/NativeName.h"
-#include "platform/NativeTime.h"
-#include "platform/UniqueFd.h"
+#include "platform/linux/NativeTime.h"
+#include "platform/linux/UniqueFd.h"
 
 namespace twindir::platform {
 

@@ -1,13 +1,13 @@
-#include "platform/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystem.h"
 
 #include <unistd.h>
 
-#include "platform/DirectoryReader.h"
-#include "platform/LinuxFileSystemImpl.h"
+#include "platform/linux/DirectoryReader.h"
+#include "platform/linux/LinuxFileSystemImpl.h"
 #include "platform/NativeName.h"
-#include "platform/NativeTime.h"
-#include "platform/TempFile.h"
-#include "platform/UniqueFd.h"
+#include "platform/linux/NativeTime.h"
+#include "platform/linux/TempFile.h"
+#include "platform/linux/UniqueFd.h"
 
 namespace twindir::platform {
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/LinuxFileSystem.h"
-#include "platform/LinuxFileSystemImpl.h"
-#include "platform/NativeTime.h"
-#include "platform/TempFile.h"
-#include "platform/UniqueFd.h"
+#include "platform/linux/LinuxFileSystem.h"
+#include "platform/linux/LinuxFileSystemImpl.h"
+#include "platform/linux/NativeTime.h"
+#include "platform/linux/TempFile.h"
+#include "platform/linux/UniqueFd.h"
 
 namespace twindir::platform {
 

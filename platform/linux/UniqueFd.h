@@ -1,7 +1,7 @@
 #pragma once
 // A file descriptor closed through the seam on every way out.
 
-#include "platform/Syscalls.h"
+#include "platform/linux/Syscalls.h"
 
 namespace twindir::platform {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Syscalls.h"
+#include "platform/linux/Syscalls.h"
 
 namespace twindir::platform {
 

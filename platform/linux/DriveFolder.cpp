@@ -1,4 +1,4 @@
-#include "platform/DriveFolder.h"
+#include "platform/linux/DriveFolder.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/Syscalls.h"
+#include "platform/linux/Syscalls.h"
 
 #include <dirent.h>
 #include <unistd.h>

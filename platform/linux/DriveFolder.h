@@ -13,9 +13,9 @@
 
 #include <string_view>
 
-#include "platform/NativePaths.h"
+#include "platform/linux/NativePaths.h"
 #include "platform/Status.h"
-#include "platform/Syscalls.h"
+#include "platform/linux/Syscalls.h"
 
 namespace twindir::platform {
 

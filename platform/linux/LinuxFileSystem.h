@@ -7,7 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
-#include "platform/Syscalls.h"
+#include "platform/linux/Syscalls.h"
 
 namespace twindir::platform {
 

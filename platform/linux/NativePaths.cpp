@@ -1,4 +1,4 @@
-#include "platform/NativePaths.h"
+#include "platform/linux/NativePaths.h"
 
 #include <dirent.h>
 
@@ -6,10 +6,10 @@
 #include <cerrno>
 
 #include "platform/Cp932.h"
-#include "platform/DirectoryReader.h"
+#include "platform/linux/DirectoryReader.h"
 #include "platform/NativeName.h"
 #include "platform/PathText.h"
-#include "platform/UniqueFd.h"
+#include "platform/linux/UniqueFd.h"
 
 namespace twindir::platform {
 
