@@ -1,21 +1,21 @@
-// The program: the eight windows as Qt windows over the Linux file services.
+// The program: the eight windows as Qt windows over the system's file services.
 //
 // The drive map says which native folder each drive letter names (the
 // user's home is C:, / is Z:, the medium the program is started from gets
 // the next free letter; TWINDIR_DRIVES replaces the map). The current
 // directory, in drive form, names the list file and the backup drive.
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/DriveMap.h"
-#include "platform/linux/LinuxFileSystem.h"
 #include "platform/NameOrder.h"
+#include "platform/StartPlace.h"
+#include "platform/SystemClock.h"
 #include "platform/TextFormat.h"
 #include "toolkit/Application.h"
 #include "toolkit/qt/QtSession.h"
@@ -26,13 +26,6 @@
 namespace {
 
 using namespace twindir;
-
-std::string NativeCurrentDirectory() {
-  char* cwd = getcwd(nullptr, 0);
-  std::string directory = cwd ? cwd : "/";
-  std::free(cwd);
-  return directory;
-}
 
 // The start-up directory in drive form. One that lies on no drive (or whose
 // names code page 932 cannot hold) cannot name a list file: the program
@@ -65,14 +58,14 @@ void WarnOfMalformedDriveMap() {
 // the application's forms do.
 void RunProgram(toolkit::Application& app, toolkit::qt::QtSession& qt,
                 std::optional<platform::DriveMap>& drives) {
-  const char* home = std::getenv("HOME");
-  const std::string native_directory = NativeCurrentDirectory();
+  const std::string native_directory = platform::NativeCurrentDirectory();
   WarnOfMalformedDriveMap();
-  drives = platform::DriveMap::ForUser(home ? home : "/", native_directory);
-  platform::LinuxFileSystem fs(*drives, StartDirectory(app, *drives, native_directory));
+  drives = platform::UserDriveMap(native_directory);
+  const std::unique_ptr<platform::FileSystem> fs =
+      platform::OpenFileSystem(*drives, StartDirectory(app, *drives, native_directory));
   platform::SystemClock clock;
   const platform::NameOrder order;
-  ProgramContext context{fs, clock, order};
+  ProgramContext context{*fs, clock, order};
 
   const toolkit::qt::QtSession::Attached windows(qt, app);
   CreateWindows(app, context);

@@ -16,8 +16,9 @@
 #include "folders/FolderList.h"
 #include "folders/StartupPaths.h"
 #include "platform/DriveMap.h"
-#include "platform/linux/LinuxFileSystem.h"
 #include "platform/NameOrder.h"
+#include "platform/SystemClock.h"
+#include "platform/linux/LinuxFileSystem.h"
 
 namespace {
 

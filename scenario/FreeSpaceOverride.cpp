@@ -10,7 +10,7 @@ platform::Result<std::uint64_t> FreeSpaceOverride::FreeBytes(std::string_view ro
     const auto found = free_bytes_.find(upper);
     if (found != free_bytes_.end()) return found->second;
   }
-  return inner_.FreeBytes(root);
+  return inner().FreeBytes(root);
 }
 
 }  // namespace twindir::scenario

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/Clock.h"
-#include "platform/linux/LinuxFileSystem.h"
+#include "platform/SystemClock.h"
 
 namespace twindir::scenario {
 

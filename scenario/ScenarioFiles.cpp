@@ -1,12 +1,7 @@
 #include "scenario/ScenarioFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/FileClock.h"
 #include "platform/TextFormat.h"
+#include "platform/Utf8Paths.h"
 #include "scenario/RecordPrinter.h"
 #include "scenario/ScenarioError.h"
 
@@ -29,37 +26,14 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-timespec ToTimespec(const DateTime& utc) {
-  std::tm fields{};
-  fields.tm_year = utc.year - 1900;
-  fields.tm_mon = utc.month - 1;
-  fields.tm_mday = utc.day;
-  fields.tm_hour = utc.hour;
-  fields.tm_min = utc.minute;
-  fields.tm_sec = utc.second;
-  return timespec{timegm(&fields), utc.nanosecond};
-}
-
-DateTime FromTimespec(const timespec& time) {
-  std::tm fields{};
-  gmtime_r(&time.tv_sec, &fields);
-  return DateTime{fields.tm_year + 1900,
-                  fields.tm_mon + 1,
-                  fields.tm_mday,
-                  fields.tm_hour,
-                  fields.tm_min,
-                  fields.tm_sec,
-                  static_cast<int>(time.tv_nsec)};
-}
-
-void SetLastWriteTime(const std::string& native, const timespec& time,
+void SetLastWriteTime(const fs::path& native, platform::FileTime time,
                       std::string_view drive_path) {
-  const timespec times[2] = {time, time};
-  if (utimensat(AT_FDCWD, native.c_str(), times, 0) != 0)
-    Fail("cannot set the time of", drive_path, LastError());
+  std::error_code error;
+  fs::last_write_time(native, platform::ToFileClock(time), error);
+  if (error) Fail("cannot set the time of", drive_path, error);
 }
 
-void WriteBytes(const std::string& native, std::string_view bytes, std::ios::openmode mode,
+void WriteBytes(const fs::path& native, std::string_view bytes, std::ios::openmode mode,
                 std::string_view drive_path) {
   std::ofstream out(native, std::ios::binary | mode);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -67,9 +41,9 @@ void WriteBytes(const std::string& native, std::string_view bytes, std::ios::ope
   if (!out) Fail("cannot write", drive_path, LastError());
 }
 
-void MakeParentFolders(const std::string& native, std::string_view drive_path) {
+void MakeParentFolders(const fs::path& native, std::string_view drive_path) {
   std::error_code error;
-  fs::create_directories(fs::path(native).parent_path(), error);
+  fs::create_directories(native.parent_path(), error);
   if (error) Fail("cannot create the folder of", drive_path, error);
 }
 
@@ -105,53 +79,64 @@ std::string ScenarioFiles::NativePath(std::string_view drive_path) const {
 
 void ScenarioFiles::MakeFolder(std::string_view drive_path) const {
   std::error_code error;
-  fs::create_directories(NativePath(drive_path), error);
+  fs::create_directories(platform::PathFromUtf8(NativePath(drive_path)), error);
   if (error) Fail("cannot create", drive_path, error);
 }
 
 void ScenarioFiles::MakeFile(std::string_view drive_path, std::string_view bytes,
                              const DateTime& utc) const {
-  const std::string native = NativePath(drive_path);
+  const fs::path native = platform::PathFromUtf8(NativePath(drive_path));
   MakeParentFolders(native, drive_path);
   WriteBytes(native, bytes, std::ios::trunc, drive_path);
-  SetLastWriteTime(native, ToTimespec(utc), drive_path);
+  SetLastWriteTime(native, platform::FileTimeFromUtc(utc), drive_path);
 }
 
 void ScenarioFiles::AppendToFile(std::string_view drive_path, std::string_view bytes) const {
-  const std::string native = NativePath(drive_path);
-  struct stat before {};
-  const bool existed = stat(native.c_str(), &before) == 0;
+  const fs::path native = platform::PathFromUtf8(NativePath(drive_path));
+  std::error_code error;
+  const fs::file_time_type before = fs::last_write_time(native, error);
+  const bool existed = !error;
   if (!existed) MakeParentFolders(native, drive_path);
   WriteBytes(native, bytes, std::ios::app, drive_path);
-  if (existed) SetLastWriteTime(native, before.st_mtim, drive_path);
+  if (existed) SetLastWriteTime(native, platform::FromFileClock(before), drive_path);
 }
 
 void ScenarioFiles::PrintListing(std::string_view drive_path, RecordPrinter& printer) const {
-  const std::string native = NativePath(drive_path);
+  const fs::path native = platform::PathFromUtf8(NativePath(drive_path));
   std::error_code error;
   if (!fs::is_directory(native, error)) {
     printer.PrintUtf8("Ls.Exists", "0");
     return;
   }
-  std::vector<std::pair<std::string, struct stat>> files;
+  struct Listed {
+    std::string name;
+    platform::FileTime time;
+    std::uintmax_t size;
+  };
+  std::vector<Listed> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(native, error)) {
-    struct stat st {};
-    if (lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-      files.emplace_back(entry.path().filename().string(), st);
+    std::error_code entry_error;
+    if (!entry.is_regular_file(entry_error) || entry.is_symlink(entry_error)) continue;
+    const fs::file_time_type time = entry.last_write_time(entry_error);
+    const std::uintmax_t size = entry.file_size(entry_error);
+    if (!entry_error) {
+      files.push_back(
+          {platform::Utf8FromPath(entry.path().filename()), platform::FromFileClock(time), size});
     }
   }
   if (error) Fail("cannot list", drive_path, error);
   std::sort(files.begin(), files.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+            [](const Listed& a, const Listed& b) { return a.name < b.name; });
   printer.PrintUtf8("Ls.Count", std::to_string(files.size()));
-  for (const auto& [name, st] : files) {
-    printer.PrintUtf8("Ls[" + name + "]",
-                      FormatDateTime(FromTimespec(st.st_mtim)) + " " + std::to_string(st.st_size));
+  for (const Listed& file : files) {
+    printer.PrintUtf8(
+        "Ls[" + file.name + "]",
+        FormatDateTime(platform::UtcFromFileTime(file.time)) + " " + std::to_string(file.size));
   }
 }
 
 void ScenarioFiles::PrintContents(std::string_view drive_path, RecordPrinter& printer) const {
-  const std::string native = NativePath(drive_path);
+  const fs::path native = platform::PathFromUtf8(NativePath(drive_path));
   std::error_code error;
   if (!fs::is_regular_file(native, error)) {
     printer.PrintUtf8("Cat.Exists", "0");

@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/FileClock.h"
+
 namespace twindir::scenario {
 
 // `Form1` or `Form1.Button3`; control is empty for a whole window.
@@ -25,16 +27,7 @@ struct Target {
 
 // A date and time as written, `2026-01-02T03:04:05` with an optional
 // fraction of up to nine digits.
-struct DateTime {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int nanosecond = 0;
-  friend bool operator==(const DateTime&, const DateTime&) = default;
-};
+using DateTime = platform::DateTime;
 
 struct DriveCommand {
   char letter = 0;  // upper case

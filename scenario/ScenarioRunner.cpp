@@ -1,12 +1,13 @@
 #include "scenario/ScenarioRunner.h"
 
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "platform/Cp932.h"
+#include "platform/StartPlace.h"
+#include "platform/Utf8Paths.h"
 #include "scenario/ScenarioError.h"
 #include "scenario/ScenarioFiles.h"
 #include "toolkit/Control.h"
@@ -100,28 +101,25 @@ toolkit::Component& ScenarioRunner::FindComponent(const Target& target) const {
 
 const platform::DriveMap& ScenarioRunner::Drives() {
   if (drive_lines_) return drives_;
-  if (!user_drives_) {
-    const char* home = std::getenv("HOME");
-    user_drives_ =
-        platform::DriveMap::ForUser(home ? home : "/", std::filesystem::current_path().string());
-  }
+  if (!user_drives_) user_drives_ = platform::UserDriveMap(platform::NativeCurrentDirectory());
   return *user_drives_;
 }
 
 std::string ScenarioRunner::StartDirectory() {
   if (cwd_) return *cwd_;
-  std::optional<std::string> here = Drives().ToDriveForm(std::filesystem::current_path().string());
+  std::optional<std::string> here = Drives().ToDriveForm(platform::NativeCurrentDirectory());
   if (!here) throw ScenarioError("the runner's folder is on no drive: give a cwd line");
   return std::move(*here);
 }
 
 void ScenarioRunner::Run(const DriveCommand& command) {
   RequireNotStarted("drive");
-  const std::filesystem::path root = std::filesystem::absolute(command.native_dir);
+  const std::string root =
+      platform::Utf8FromPath(std::filesystem::absolute(platform::PathFromUtf8(command.native_dir)));
   std::error_code error;
-  std::filesystem::create_directories(root, error);
-  if (error) throw ScenarioError("cannot create " + root.string() + ": " + error.message());
-  drives_.Map(command.letter, root.string());
+  std::filesystem::create_directories(platform::PathFromUtf8(root), error);
+  if (error) throw ScenarioError("cannot create " + root + ": " + error.message());
+  drives_.Map(command.letter, root);
   drive_lines_ = true;
 }
 
@@ -132,8 +130,8 @@ void ScenarioRunner::Run(const CwdCommand& command) {
 
 void ScenarioRunner::Run(const StartCommand&) {
   if (started_) throw ScenarioError("the program has started already");
-  linux_files_ = std::make_unique<platform::LinuxFileSystem>(Drives(), StartDirectory());
-  files_ = std::make_unique<FreeSpaceOverride>(*linux_files_, free_bytes_);
+  system_files_ = platform::OpenFileSystem(Drives(), StartDirectory());
+  files_ = std::make_unique<FreeSpaceOverride>(*system_files_, free_bytes_);
   started_ = true;
   try {
     program_ = starter_(application_, ProgramServices{*files_, clock_, name_order_});

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/DriveMap.h"
-#include "platform/linux/LinuxFileSystem.h"
+#include "platform/FileSystem.h"
 #include "platform/NameOrder.h"
 #include "scenario/DialogRecorder.h"
 #include "scenario/Display.h"
@@ -86,7 +86,7 @@ class ScenarioRunner {
   platform::NameOrder name_order_;
 
   // Made by `start`.
-  std::unique_ptr<platform::LinuxFileSystem> linux_files_;
+  std::unique_ptr<platform::FileSystem> system_files_;
   std::unique_ptr<FreeSpaceOverride> files_;
   std::unique_ptr<StartedProgram> program_;
   bool started_ = false;

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include "platform/NativeName.h"
 #include "platform/linux/DirectoryReader.h"
 #include "platform/linux/LinuxFileSystemImpl.h"
-#include "platform/NativeName.h"
 #include "platform/linux/NativeTime.h"
 #include "platform/linux/TempFile.h"
 #include "platform/linux/UniqueFd.h"
@@ -157,14 +157,6 @@ Status LinuxFileSystem::Flush(std::string_view path) {
   if (!root.valid()) return ErrorFromErrno(errno);
   if (impl_->sys.SyncFs(root.get()) != 0) return ErrorFromErrno(errno);
   return {};
-}
-
-LocalTime SystemClock::Now() {
-  const time_t now = time(nullptr);
-  struct tm local {};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 }  // namespace twindir::platform

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/Clock.h"
 #include "platform/DriveMap.h"
 #include "platform/FileSystem.h"
 #include "platform/linux/Syscalls.h"
@@ -44,12 +43,6 @@ class LinuxFileSystem : public FileSystem {
   friend class LinuxFolderFiles;  // shares the drives, buffers and system calls
   struct Impl;
   std::unique_ptr<Impl> impl_;
-};
-
-// The computer's local time, from the C library.
-class SystemClock : public Clock {
- public:
-  LocalTime Now() override;
 };
 
 }  // namespace twindir::platform

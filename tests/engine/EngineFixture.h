@@ -36,9 +36,8 @@ inline constexpr platform::FileTime kSecond = 10'000'000;
 
 class EngineTest : public ::testing::Test {
  protected:
-  test_support::FaultySyscalls syscalls_;
-  test_support::TempDrives drives_{{.syscalls = &syscalls_}};
-  ObservedFileSystem fs_{drives_.fs(), syscalls_};
+  test_support::TempDrives drives_;
+  ObservedFileSystem fs_{drives_.fs()};
   platform::NameOrder order_{"ja"};
   FixedClock clock_;
   ScriptedQuestions questions_;

@@ -2,15 +2,12 @@
 // Test doubles for the engine's commands: scripted answers to its questions,
 // recorders for its progress and sole-in-backup paths, a fixed clock, and a
 // file system that passes every call to the real one over temporary drives
-// but can fail chosen copies and writes, reports a set free space and
-// counts copies and flushes. A chosen copy fails inside the real safe copy,
-// through a system call that fails on cue, so what it leaves behind is what
-// a real failure leaves.
+// but can fail chosen calls, reports a set free space and counts copies and
+// flushes.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -27,7 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/FileSystem.h"
-#include "tests/support/FaultySyscalls.h"
+#include "tests/support/FaultyFileSystem.h"
 
 namespace twindir::engine::testing {
 
@@ -111,69 +108,25 @@ class FixedClock : public platform::Clock {
   platform::LocalTime Now() override { return now; }
 };
 
-class ObservedFileSystem : public platform::FileSystem {
+class ObservedFileSystem : public test_support::FaultyFileSystem {
  public:
-  // inner runs its system calls through syscalls.
-  ObservedFileSystem(platform::FileSystem& inner, test_support::FaultySyscalls& syscalls)
-      : inner_(inner), syscalls_(syscalls) {}
+  using FaultyFileSystem::FaultyFileSystem;
 
-  // CopyFile to these paths runs and fails at the system call copy_fault
-  // (by default the rename of the finished temporary file over the target).
-  std::set<std::string> failing_copy_targets;
-  test_support::Call copy_fault = test_support::Call::RenameAt;
-  std::set<std::string> failing_write_paths;  // WriteWholeFile of these fails: write-protected
-  // ReadableFileTime of these is refused, as for a file that another program
-  // holds open for writing; the files are there all the same.
-  std::set<std::string> unreadable_files;
   std::optional<platform::Result<std::uint64_t>> free_bytes{std::uint64_t{51'200'000}};
   std::map<std::string, int> flushes;  // path given to Flush -> calls
   int copies = 0;                      // CopyFile calls
 
-  std::string CurrentDirectory() override { return inner_.CurrentDirectory(); }
-  bool FileExists(std::string_view path) override { return inner_.FileExists(path); }
-  bool DirectoryExists(std::string_view path) override { return inner_.DirectoryExists(path); }
-  platform::Status CreateDirectory(std::string_view path) override {
-    return inner_.CreateDirectory(path);
-  }
-  platform::Status ForceDirectories(std::string_view path) override {
-    return inner_.ForceDirectories(path);
-  }
-  platform::Result<platform::FileTime> ReadableFileTime(std::string_view path) override {
-    if (unreadable_files.count(std::string(path)) != 0) return platform::Error::AccessDenied;
-    return inner_.ReadableFileTime(path);
-  }
-  platform::Result<std::vector<platform::DirEntry>> ListDirectory(
-      std::string_view folder) override {
-    return inner_.ListDirectory(folder);
-  }
   platform::Status CopyFile(std::string_view source, std::string_view target) override {
     ++copies;
-    if (failing_copy_targets.count(std::string(target)) == 0)
-      return inner_.CopyFile(source, target);
-    syscalls_.FailAll(copy_fault, EIO);
-    const platform::Status status = inner_.CopyFile(source, target);
-    syscalls_.Heal();
-    return status;
+    return FaultyFileSystem::CopyFile(source, target);
   }
-  platform::Status DeleteFile(std::string_view path) override { return inner_.DeleteFile(path); }
   platform::Result<std::uint64_t> FreeBytes(std::string_view root) override {
-    return free_bytes ? *free_bytes : inner_.FreeBytes(root);
-  }
-  platform::Result<std::string> ReadWholeFile(std::string_view path) override {
-    return inner_.ReadWholeFile(path);
-  }
-  platform::Status WriteWholeFile(std::string_view path, std::string_view bytes) override {
-    if (failing_write_paths.count(std::string(path)) != 0) return platform::Error::AccessDenied;
-    return inner_.WriteWholeFile(path, bytes);
+    return free_bytes ? *free_bytes : inner().FreeBytes(root);
   }
   platform::Status Flush(std::string_view path) override {
     ++flushes[std::string(path)];
-    return inner_.Flush(path);
+    return inner().Flush(path);
   }
-
- private:
-  platform::FileSystem& inner_;
-  test_support::FaultySyscalls& syscalls_;
 };
 
 }  // namespace twindir::engine::testing

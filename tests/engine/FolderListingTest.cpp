@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/FolderListing.h"
 #include "platform/NameOrder.h"
+#include "platform/ProxyFileSystem.h"
 #include "platform/TextFormat.h"
+#include "platform/Utf8Paths.h"
 #include "tests/support/TempDrives.h"
 
 namespace twindir::engine {
@@ -47,9 +48,11 @@ TEST_F(FolderListingTest, ListsThePlainFilesSortedWithoutLetterCase) {
     drives_.WriteFile(std::string("H:\\m\\") + name, "x");
   }
   drives_.WriteFile("H:\\m\\r.txt", "read-only");
-  ASSERT_EQ(::chmod(drives_.Native("H:\\m\\r.txt").c_str(), 0444), 0);
-  ASSERT_EQ(::symlink("b.txt", drives_.Native("H:\\m\\link.txt").c_str()), 0);
-  ASSERT_EQ(::mkfifo(drives_.Native("H:\\m\\fifo").c_str(), 0644), 0);
+  std::filesystem::permissions(platform::PathFromUtf8(drives_.Native("H:\\m\\r.txt")),
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
 
   EXPECT_EQ(List("H:\\m"), (Names{"A.TXT", "a2.txt", "b.txt", "r.txt", Sjis("ソ.txt")}));
 }
@@ -77,37 +80,16 @@ TEST_F(FolderListingTest, ADriveRootAndAFolderOfManyFiles) {
   EXPECT_EQ(List("H:\\many"), expected);
 }
 
-// A file system that holds one folder with entries in a set order, to show
-// what the listing makes of an order that the real one does not give.
-class OneFolderFileSystem : public platform::FileSystem {
+// The real file services but for one folder whose entries come in a set
+// order, to show what the listing makes of an order that the real one does
+// not give.
+class OneFolderFileSystem : public platform::ProxyFileSystem {
  public:
-  explicit OneFolderFileSystem(std::vector<platform::DirEntry> entries)
-      : entries_(std::move(entries)) {}
+  OneFolderFileSystem(platform::FileSystem& inner, std::vector<platform::DirEntry> entries)
+      : ProxyFileSystem(inner), entries_(std::move(entries)) {}
   platform::Result<std::vector<platform::DirEntry>> ListDirectory(std::string_view) override {
     return entries_;
   }
-  std::string CurrentDirectory() override { return "H:\\"; }
-  bool FileExists(std::string_view) override { return false; }
-  bool DirectoryExists(std::string_view) override { return false; }
-  platform::Status CreateDirectory(std::string_view) override { return platform::Error::Io; }
-  platform::Status ForceDirectories(std::string_view) override { return platform::Error::Io; }
-  platform::Result<platform::FileTime> ReadableFileTime(std::string_view) override {
-    return platform::Error::NotFound;
-  }
-  platform::Status CopyFile(std::string_view, std::string_view) override {
-    return platform::Error::Io;
-  }
-  platform::Status DeleteFile(std::string_view) override { return platform::Error::Io; }
-  platform::Result<std::uint64_t> FreeBytes(std::string_view) override {
-    return platform::Error::Io;
-  }
-  platform::Result<std::string> ReadWholeFile(std::string_view) override {
-    return platform::Error::NotFound;
-  }
-  platform::Status WriteWholeFile(std::string_view, std::string_view) override {
-    return platform::Error::Io;
-  }
-  platform::Status Flush(std::string_view) override { return platform::Error::Io; }
 
  private:
   std::vector<platform::DirEntry> entries_;
@@ -137,7 +119,7 @@ TEST_F(FolderListingTest, NamesWithACaseTwinAreLeftOut) {
       {{katakana, other_katakana, other}, {"b.txt", Sjis("ア.txt"), Sjis("ヂ.txt")}},
   });
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    OneFolderFileSystem fs(cases[i].entries);
+    OneFolderFileSystem fs(drives_.fs(), cases[i].entries);
     EXPECT_EQ(ListFolderFiles(fs, order_, "H:\\twins"), cases[i].listed) << "row " << i;
   }
 
@@ -148,19 +130,24 @@ TEST_F(FolderListingTest, NamesWithACaseTwinAreLeftOut) {
   EXPECT_EQ(List("H:\\twins"), Names{"b.txt"});
 }
 
+// Seconds since 1970 and nanoseconds as a FileTime.
+constexpr platform::FileTime At(std::int64_t seconds, std::int64_t nanoseconds) {
+  return (seconds + 11'644'473'600) * 10'000'000 + nanoseconds / 100;
+}
+
 struct TimeCase {
-  timespec first;
-  timespec second;
+  platform::FileTime first;
+  platform::FileTime second;
   ComparisonResult result;
 };
 
 TEST_F(FolderListingTest, ComparesLastWriteTimesExactly) {
   const auto cases = std::to_array<TimeCase>({
-      {{1'100'000'000, 500}, {1'100'000'000, 500}, NoCopy},
-      {{1'100'000'000, 600}, {1'100'000'000, 500}, FirstNewer},  // one 100 ns unit
-      {{1'100'000'000, 500}, {1'100'000'000, 600}, SecondNewer},
-      {{1'100'000'001, 0}, {1'100'000'000, 999'999'900}, FirstNewer},
-      {{900'000'000, 0}, {1'100'000'000, 0}, SecondNewer},
+      {At(1'100'000'000, 500), At(1'100'000'000, 500), NoCopy},
+      {At(1'100'000'000, 600), At(1'100'000'000, 500), FirstNewer},  // one 100 ns unit
+      {At(1'100'000'000, 500), At(1'100'000'000, 600), SecondNewer},
+      {At(1'100'000'001, 0), At(1'100'000'000, 999'999'900), FirstNewer},
+      {At(900'000'000, 0), At(1'100'000'000, 0), SecondNewer},
   });
   drives_.MakeFolder("H:\\d");
   drives_.MakeFolder("C:\\d");

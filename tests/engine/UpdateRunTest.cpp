@@ -212,7 +212,6 @@ TEST_F(UpdateRunTest, OnlyFailedCopiesCountAsNoFileUpdated) {
   Write("H:\\Data\\a.txt", "new", kT0 + kSecond);
   Write("C:\\Data\\a.txt", "old", kT0);
   fs_.failing_copy_targets.insert(Cp("C:\\Data\\a.txt"));
-  fs_.copy_fault = test_support::Call::CopyFileRange;  // the contents cannot be written
   folders::FolderTable table = Table({"C:\\Data"});
 
   const UpdateReport report = Run(table);

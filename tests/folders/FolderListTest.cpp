@@ -303,9 +303,9 @@ TEST_F(FolderListTest, AListFileThatCannotBeReadIsNeverReplaced) {
 TEST_F(FolderListTest, AFailedWriteLeavesTheOldFileAndReportsThePath) {
   PutListFile("C:\\b\r\nC:\\a\r\n");
   const FolderTable table = Load();
-  FailRenames(true);
+  FailWrites(true);
   const RewriteResult added = list_.AddFolder(table, "C:\\c");
-  FailRenames(false);
+  FailWrites(false);
   EXPECT_EQ(added.status, RewriteStatus::WriteFailed);
   EXPECT_NE(added.write_error, platform::Error::None);
   EXPECT_EQ(added.list_file_path, "H:\\TWINDIR.DAT");

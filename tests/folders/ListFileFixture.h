@@ -1,11 +1,9 @@
 #pragma once
 // The list file H:\TWINDIR.DAT on temporary drives C (the hard disk) and H
-// (the backup drive), with system calls that fail on cue.
+// (the backup drive), with reads and writes that fail on cue.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +12,7 @@
 #include "folders/FolderList.h"
 #include "folders/StartupPaths.h"
 #include "platform/NameOrder.h"
-#include "tests/support/FaultySyscalls.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDrives.h"
 
 namespace twindir::folders {
@@ -23,15 +21,14 @@ class ListFileFixture : public ::testing::Test {
  protected:
   static constexpr std::string_view kListFile = "H:\\TWINDIR.DAT";
 
-  test_support::FaultySyscalls sys_;
-  test_support::TempDrives drives_{
-      {.letters = "CH", .current_directory = "H:\\", .syscalls = &sys_}};
+  test_support::TempDrives drives_{{.letters = "CH", .current_directory = "H:\\"}};
+  test_support::FaultyFileSystem fs_{drives_.fs()};
   platform::NameOrder order_{"ja"};
-  FolderList list_{drives_.fs(), order_, StartupPathsFor("H:\\")};
+  FolderList list_{fs_, order_, StartupPathsFor("H:\\")};
 
   void PutListFile(std::string_view bytes) { drives_.WriteFile(kListFile, bytes); }
   std::string ListFileBytes() const { return drives_.ReadFile(kListFile); }
-  void RemoveListFile() { ASSERT_EQ(::unlink(drives_.Native(kListFile).c_str()), 0); }
+  void RemoveListFile() { drives_.Remove(kListFile); }
 
   // The table a load of the list file gives; the load must succeed.
   FolderTable Load() {
@@ -41,10 +38,10 @@ class ListFileFixture : public ::testing::Test {
   }
 
   // While set, every read of a file's contents fails with an I/O error.
-  void FailReads(bool fail) { fail ? sys_.FailAll(test_support::Call::Read, EIO) : sys_.Heal(); }
-  // While set, every rename fails, as on a write-protected medium.
-  void FailRenames(bool fail) {
-    fail ? sys_.FailAll(test_support::Call::RenameAt, EROFS) : sys_.Heal();
+  void FailReads(bool fail) { fs_.fail_reads = fail; }
+  // While set, every write fails, as on a write-protected medium.
+  void FailWrites(bool fail) {
+    fs_.write_error = fail ? platform::Error::AccessDenied : platform::Error::None;
   }
 };
 

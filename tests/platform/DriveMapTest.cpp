@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <array>
 #include <optional>
 #include <string>
 
 #include "platform/DriveMap.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDrives.h"
 
 namespace twindir::platform {
 namespace {
 
-using test_support::ScopedEnv;
 using test_support::Sjis;
 
 TEST(DriveMap, LettersEitherCaseAndLaterMapWins) {
@@ -87,39 +84,6 @@ TEST(DriveMap, ToDriveFormTakesTheLongestRoot) {
   DriveMap only_c;
   only_c.Map('C', "/home/me");
   EXPECT_EQ(only_c.ToDriveForm("/etc"), std::nullopt);
-}
-
-TEST(DriveMap, ForUserDefaults) {
-  ScopedEnv no_map("TWINDIR_DRIVES", nullptr);
-  const DriveMap under_home = DriveMap::ForUser("/root", "/root");
-  ASSERT_NE(under_home.Root('C'), nullptr);
-  EXPECT_EQ(*under_home.Root('C'), "/root");
-  ASSERT_NE(under_home.Root('Z'), nullptr);
-  EXPECT_EQ(*under_home.Root('Z'), "/");
-  EXPECT_EQ(under_home.Drives().size(), 2u);
-
-  // A start directory on a file system of its own gets D:, at its mount point.
-  struct stat shm {};
-  struct stat root {};
-  if (stat("/dev/shm", &shm) != 0 || stat("/dev", &root) != 0 || shm.st_dev == root.st_dev) {
-    GTEST_SKIP() << "no separately mounted /dev/shm";
-  }
-  const std::string start = "/dev/shm/twindir-drivemap-test";
-  mkdir(start.c_str(), 0777);
-  const DriveMap on_medium = DriveMap::ForUser("/root", start);
-  rmdir(start.c_str());
-  ASSERT_NE(on_medium.Root('D'), nullptr);
-  EXPECT_EQ(*on_medium.Root('D'), "/dev/shm");
-  EXPECT_EQ(on_medium.ToDriveForm(start), "D:\\twindir-drivemap-test");
-}
-
-TEST(DriveMap, ForUserTakesTheVariableWhole) {
-  ScopedEnv map_text("TWINDIR_DRIVES", "H=/media/me/MO;c=/srv/me");
-  const DriveMap map = DriveMap::ForUser("/root", "/root");
-  EXPECT_EQ(map.Drives().size(), 2u);
-  ASSERT_NE(map.Root('C'), nullptr);
-  EXPECT_EQ(*map.Root('C'), "/srv/me");
-  EXPECT_EQ(map.Root('Z'), nullptr);
 }
 
 }  // namespace

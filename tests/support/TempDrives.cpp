@@ -1,26 +1,41 @@
 #include "tests/support/TempDrives.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/Cp932.h"
-#include "platform/linux/NativeTime.h"
+#include "platform/FileClock.h"
+#include "platform/StartPlace.h"
+#include "platform/Utf8Paths.h"
 
 namespace twindir::test_support {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& path) {
-  throw std::runtime_error(what + " " + path + ": " + std::strerror(errno));
+[[noreturn]] void Fail(const std::string& what, const std::string& path,
+                       const std::error_code& error) {
+  throw std::runtime_error(what + " " + path + ": " + error.message());
+}
+
+// A new folder of a name no other test has taken, in the temporary folder.
+std::string MakeUniqueFolder() {
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  const fs::path temp = fs::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path folder = temp / ("twindir-test-" + std::to_string(random() % 1'000'000'000));
+    std::error_code error;
+    if (fs::create_directory(folder, error)) return platform::Utf8FromPath(folder);
+    if (error) Fail("cannot create", platform::Utf8FromPath(folder), error);
+  }
+  throw std::runtime_error("no free name for a temporary folder");
 }
 
 }  // namespace
@@ -33,13 +48,13 @@ std::string Sjis(std::string_view utf8) {
 
 TempDrives::TempDrives() : TempDrives(Options{}) {}
 
-TempDrives::TempDrives(Options options) : options_(std::move(options)) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "twindir-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) Fail("mkdtemp", pattern);
-  base_ = pattern;
+TempDrives::TempDrives(Options options, FileSystemMaker make_fs)
+    : options_(std::move(options)), make_fs_(std::move(make_fs)), base_(MakeUniqueFolder()) {
   for (char letter : options_.letters) {
     const std::string root = base_ + "/" + letter;
-    if (mkdir(root.c_str(), 0777) != 0) Fail("mkdir", root);
+    std::error_code error;
+    fs::create_directory(platform::PathFromUtf8(root), error);
+    if (error) Fail("cannot create", root, error);
     map_.Map(letter, root);
   }
   RebuildFileSystem();
@@ -48,14 +63,13 @@ TempDrives::TempDrives(Options options) : options_(std::move(options)) {
 TempDrives::~TempDrives() {
   fs_.reset();
   std::error_code ignored;
-  std::filesystem::remove_all(base_, ignored);
+  fs::remove_all(platform::PathFromUtf8(base_), ignored);
 }
 
 void TempDrives::RebuildFileSystem() {
   fs_.reset();
-  fs_ = std::make_unique<platform::LinuxFileSystem>(
-      map_, options_.current_directory,
-      options_.syscalls ? *options_.syscalls : platform::Syscalls::Kernel());
+  fs_ = make_fs_ ? make_fs_(map_, options_.current_directory)
+                 : platform::OpenFileSystem(map_, options_.current_directory);
 }
 
 std::string TempDrives::Root(char letter) const {
@@ -79,61 +93,60 @@ std::string TempDrives::Native(std::string_view path) const {
 
 void TempDrives::WriteFile(std::string_view path, std::string_view contents) {
   const std::string native = Native(path);
-  std::ofstream out(native, std::ios::binary | std::ios::trunc);
+  std::ofstream out(platform::PathFromUtf8(native), std::ios::binary | std::ios::trunc);
   out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-  if (!out.flush()) Fail("write", native);
+  if (!out.flush()) Fail("cannot write", native, std::make_error_code(std::errc::io_error));
 }
 
 void TempDrives::WriteFile(std::string_view path, std::string_view contents,
                            platform::FileTime mtime) {
-  WriteFile(path, contents, platform::TimespecFromFileTime(mtime));
-}
-
-void TempDrives::WriteFile(std::string_view path, std::string_view contents, timespec mtime) {
   WriteFile(path, contents);
   SetTime(path, mtime);
 }
 
-void TempDrives::SetTime(std::string_view path, timespec mtime) {
+void TempDrives::SetTime(std::string_view path, platform::FileTime mtime) {
   const std::string native = Native(path);
-  const timespec times[2] = {mtime, mtime};
-  if (utimensat(AT_FDCWD, native.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
-    Fail("utimensat", native);
+  std::error_code error;
+  fs::last_write_time(platform::PathFromUtf8(native), platform::ToFileClock(mtime), error);
+  if (error) Fail("cannot set the time of", native, error);
 }
 
 std::string TempDrives::ReadFile(std::string_view path) const {
   const std::string native = Native(path);
-  std::ifstream in(native, std::ios::binary);
-  if (!in) Fail("open", native);
+  std::ifstream in(platform::PathFromUtf8(native), std::ios::binary);
+  if (!in) Fail("cannot open", native, std::make_error_code(std::errc::no_such_file_or_directory));
   std::ostringstream contents;
   contents << in.rdbuf();
   return contents.str();
 }
 
-timespec TempDrives::ReadTimespec(std::string_view path) const {
-  const std::string native = Native(path);
-  struct stat st {};
-  if (lstat(native.c_str(), &st) != 0) Fail("lstat", native);
-  return st.st_mtim;
-}
-
 platform::FileTime TempDrives::ReadTime(std::string_view path) const {
-  return platform::FileTimeFromTimespec(ReadTimespec(path));
+  const std::string native = Native(path);
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(platform::PathFromUtf8(native), error);
+  if (error) Fail("cannot read the time of", native, error);
+  return platform::FromFileClock(time);
 }
 
 void TempDrives::MakeFolder(std::string_view path) {
-  std::filesystem::create_directories(Native(path));
+  fs::create_directories(platform::PathFromUtf8(Native(path)));
 }
 
 bool TempDrives::Exists(std::string_view path) const {
-  struct stat st {};
-  return lstat(Native(path).c_str(), &st) == 0;
+  std::error_code error;
+  return fs::exists(fs::symlink_status(platform::PathFromUtf8(Native(path)), error));
+}
+
+void TempDrives::Remove(std::string_view path) {
+  const std::string native = Native(path);
+  std::error_code error;
+  if (!fs::remove(platform::PathFromUtf8(native), error)) Fail("cannot remove", native, error);
 }
 
 std::vector<std::string> TempDrives::NativeNames(std::string_view folder) const {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Native(folder))) {
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(platform::PathFromUtf8(Native(folder)))) {
+    names.push_back(platform::Utf8FromPath(entry.path().filename()));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/NameOrder.h"
-#include "tests/support/MediumFaults.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/support/TempDrives.h"
 #include "toolkit/Application.h"
 #include "toolkit/ScriptedDialogs.h"
@@ -72,15 +72,14 @@ class SecondaryWindowsTest : public ::testing::Test {
   static constexpr platform::FileTime kT0 = 127'395'363'090'000'000;  // 2004-09-13 08:05:09 UTC
   static constexpr platform::FileTime kSecond = 10'000'000;
 
-  test_support::MediumFaults sys_;
-  test_support::TempDrives drives_{
-      {.letters = "CH", .current_directory = "H:\\", .syscalls = &sys_}};
+  test_support::TempDrives drives_{{.letters = "CH", .current_directory = "H:\\"}};
+  test_support::FaultyFileSystem fs_{drives_.fs()};
   platform::NameOrder order_{"ja"};
   FixedClock clock_;
   BoxRecorder recorder_;
   toolkit::ScriptedDialogs dialogs_{&recorder_};
   toolkit::Application app_{dialogs_};
-  ProgramContext context_{drives_.fs(), clock_, order_};
+  ProgramContext context_{fs_, clock_, order_};
 
   // Writes the list file with these folders, one a line, and starts the
   // program's windows.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 
 #include "tests/windows/SecondaryWindowsFixture.h"
 #include "toolkit/Peer.h"
@@ -150,14 +149,14 @@ TEST_F(MainWindowTest, UnregisteringTheLastFolderLeavesAnEmptyFileAndTheNotice) 
 TEST_F(MainWindowTest, AListFileThatCannotBeWrittenShowsTheErrorNamingItAndKeepsTheFolders) {
   Start({"C:\\A", "C:\\b"});
   const std::string before = ContentsOf(kListFile);
-  sys_.FailAll(test_support::Call::Write, ENOSPC);
+  fs_.write_error = platform::Error::NoSpace;
 
   Choose("C:\\new\\x.txt");
   Click(Main().Button1);
   Select(Main().StringGrid1, 1);
   Answer(ModalResult::OK);
   Click(Main().Delete1);
-  sys_.Heal();
+  fs_.write_error = platform::Error::None;
 
   ASSERT_EQ(recorder_.errors.size(), 2u);
   for (const std::string& error : recorder_.errors) {

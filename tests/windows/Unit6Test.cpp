@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cerrno>
-
 #include "tests/windows/SecondaryWindowsFixture.h"
 
 namespace twindir::testing {
@@ -188,14 +186,14 @@ TEST_F(UndefinedHddFoldersWindowTest, DirCreateThatCannotMakeTheFolderSaysSoAndC
   EXPECT_FALSE(ActionsEnabled());
 }
 
-// The copies of a fill fail at the step that gives each copy its time, so
-// nothing is renamed into the new folder; the list file is written without it.
+// Every copy of a fill fails, so nothing arrives in the new folder; the list
+// file is written without it.
 TEST_F(UndefinedHddFoldersWindowTest, DirCreateTellsHowManyCopiesFailed) {
   StartWithOneMissing();
   Select(Form6().StringGrid1, 0);
-  sys_.FailAll(test_support::Call::FutimeNs, EIO);
+  fs_.fail_copies = true;
   Click(Form6().Button4);
-  sys_.Heal();
+  fs_.fail_copies = false;
 
   EXPECT_THAT(recorder_.boxes,
               ElementsAre(Box{"TWINDIR 3.5", "2 個のファイルをHDDにコピーできませんでした",
@@ -208,9 +206,9 @@ TEST_F(UndefinedHddFoldersWindowTest, DirCreateTellsHowManyCopiesFailed) {
 TEST_F(UndefinedHddFoldersWindowTest, DirCreateFromAMirrorThatCannotBeListedSaysSo) {
   StartWithOneMissing();
   Select(Form6().StringGrid1, 0);
-  sys_.Deny(drives_.Native("H:\\Gone"));
+  fs_.unlistable_folders = {Cp("H:\\Gone")};
   Click(Form6().Button4);
-  sys_.Restore();
+  fs_.unlistable_folders.clear();
 
   EXPECT_THAT(recorder_.boxes, ElementsAre(Box{"TWINDIR 3.5", "H:\\Gone フォルダを読めません",
                                                toolkit::MessageButtons::OK}));
@@ -221,14 +219,14 @@ TEST_F(UndefinedHddFoldersWindowTest,
        AListFileThatCannotBeWrittenStopsTheActionWithEverythingAsItWas) {
   StartWithOneMissing();
   Select(Form6().StringGrid1, 0);
-  sys_.FailAll(test_support::Call::RenameAt, EACCES);
+  fs_.write_error = platform::Error::AccessDenied;
 
   Answer(ModalResult::OK);
   Click(Form6().Button3);
 
   ASSERT_EQ(recorder_.errors.size(), 1u);
   EXPECT_THAT(recorder_.errors[0], ::testing::HasSubstr("TWINDIR.DAT"));
-  sys_.Heal();
+  fs_.write_error = platform::Error::None;
   EXPECT_THAT(ListFileLines(), ElementsAre("C:\\Gone", "C:\\Here"));
   EXPECT_THAT(Rows(Form6().StringGrid1), ElementsAre("C:\\Gone", "   1 フォルダがありません"));
   EXPECT_TRUE(ActionsEnabled());

@@ -104,9 +104,9 @@ TEST_F(UndefinedBackupFoldersWindowTest, DirCreateOfAFolderUnregisteredMeanwhile
 TEST_F(UndefinedBackupFoldersWindowTest, DirCreateTellsHowManyCopiesFailed) {
   Write("C:\\A\\2.txt", "two", kT0);
   StartWithThreeMissing();
-  sys_.FailAll(test_support::Call::FutimeNs, EIO);
+  fs_.fail_copies = true;
   DirCreate(0);
-  sys_.Heal();
+  fs_.fail_copies = false;
 
   EXPECT_THAT(recorder_.boxes,
               ElementsAre(Box{"TWINDIR 3.5", "2 個のファイルをMOにコピーできませんでした",
@@ -117,9 +117,9 @@ TEST_F(UndefinedBackupFoldersWindowTest, DirCreateTellsHowManyCopiesFailed) {
 
 TEST_F(UndefinedBackupFoldersWindowTest, DirCreateFromAReferenceFolderThatCannotBeListedSaysSo) {
   StartWithThreeMissing();
-  sys_.Deny(drives_.Native("C:\\C"));
+  fs_.unlistable_folders = {Cp("C:\\C")};
   DirCreate(2);
-  sys_.Restore();
+  fs_.unlistable_folders.clear();
 
   EXPECT_THAT(recorder_.boxes, ElementsAre(Box{"TWINDIR 3.5", "C:\\C フォルダを読めません",
                                                toolkit::MessageButtons::OK}));

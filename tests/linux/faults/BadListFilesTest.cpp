@@ -16,7 +16,7 @@
 #include "folders/StartupPaths.h"
 #include "fuzz/ListFileLines.h"
 #include "platform/NameOrder.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/support/LinuxDrives.h"
 
 namespace twindir::faults {
 namespace {
@@ -62,7 +62,7 @@ std::vector<BadFile> BadFiles() {
 
 class BadListFiles : public ::testing::Test {
  protected:
-  test_support::TempDrives drives_{
+  test_support::LinuxDrives drives_{
       {.letters = "CH", .current_directory = "H:\\", .syscalls = nullptr}};
   platform::NameOrder order_{"ja"};
   folders::FolderList list_{drives_.fs(), order_, folders::StartupPathsFor("H:\\")};

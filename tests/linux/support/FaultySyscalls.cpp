@@ -1,4 +1,4 @@
-#include "tests/support/FaultySyscalls.h"
+#include "tests/linux/support/FaultySyscalls.h"
 
 #include <cerrno>
 

@@ -13,19 +13,19 @@
 
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/NativeTime.h"
-#include "tests/support/FaultySyscalls.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/support/FaultySyscalls.h"
+#include "tests/linux/support/LinuxDrives.h"
 
 namespace twindir::platform {
 namespace {
 
 using test_support::Call;
 using test_support::FaultySyscalls;
+using test_support::LinuxDrives;
 using test_support::Sjis;
-using test_support::TempDrives;
 
 TEST(FileLookup, PathFormsAndTrailBytes) {
-  TempDrives drives;
+  LinuxDrives drives;
   drives.MakeFolder("C:\\表\\sub");
   drives.WriteFile("C:\\表\\ソ.txt", "so");
   drives.WriteFile("C:\\ｱｲｳ.txt", "kana");
@@ -62,7 +62,7 @@ TEST(FileLookup, PathFormsAndTrailBytes) {
 }
 
 TEST(FileLookup, BadPaths) {
-  TempDrives drives;
+  LinuxDrives drives;
   drives.WriteFile("C:\\a.txt", "a");
   const auto bad = std::to_array<std::string>({
       "a.txt", "\\\\pc\\c\\a.txt", "1:\\a.txt", "C:\\a*.txt", "C:\\a?.txt", "C:\\x:y", "C:\\a\x01",
@@ -75,7 +75,7 @@ TEST(FileLookup, BadPaths) {
 }
 
 TEST(FileLookup, CaseInsensitiveWhereTheExactNameIsMissing) {
-  TempDrives drives;
+  LinuxDrives drives;
   drives.MakeFolder("C:\\Mydir\\Ｄａｔａ");
   drives.WriteFile("C:\\Mydir\\a.txt", "lower", timespec{1'000'000'000, 100});
   drives.WriteFile("C:\\Mydir\\Ｄａｔａ\\x.txt", "x");
@@ -104,7 +104,7 @@ TEST(FileLookup, CaseInsensitiveWhereTheExactNameIsMissing) {
 // name that is not there exactly makes its folder be read.
 TEST(FileLookup, ExactNamesCostNoFolderScan) {
   FaultySyscalls sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   drives.MakeFolder("C:\\Mydir");
   drives.WriteFile("C:\\Mydir\\a.txt", "a");
   sys.ResetCounts();
@@ -118,7 +118,7 @@ TEST(FileLookup, ExactNamesCostNoFolderScan) {
 // folder is matched once, then remembered while it holds.
 TEST(FileLookup, AFolderMatchedInAnotherCaseIsRemembered) {
   FaultySyscalls sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   drives.MakeFolder("C:\\Home\\Mydir");
   for (const char* name : {"a.txt", "b.txt", "c.txt"})
     drives.WriteFile(std::string("C:\\Home\\Mydir\\") + name, name);
@@ -140,7 +140,7 @@ TEST(FileLookup, AFolderMatchedInAnotherCaseIsRemembered) {
 // The memory of a caseless match also holds the folders below it that were
 // found exactly: renamed or removed, they are looked up again, not missed.
 TEST(FileLookup, AFolderRenamedBelowTheRememberedMatchIsFoundAgain) {
-  TempDrives drives;
+  LinuxDrives drives;
   drives.MakeFolder("C:\\Home\\Sub");
   drives.WriteFile("C:\\Home\\Sub\\a.txt", "a");
   const auto rename_folder = [&](const char* from, const char* to) {
@@ -167,7 +167,7 @@ TEST(FileLookup, AFolderRenamedBelowTheRememberedMatchIsFoundAgain) {
 // A native name that code page 932 cannot hold exactly is never reached by
 // another name: U+301C would be written 81 60, which is U+FF5E.
 TEST(FileLookup, UnreachableNativeNamesStayUnreachable) {
-  TempDrives drives;
+  LinuxDrives drives;
   drives.WriteFile("C:\\a\xE3\x80\x9C.txt", "wave dash");
   drives.WriteFile("C:\\Caf\xC3\xA9.txt", "e acute");
   FileSystem& fs = drives.fs();
@@ -179,7 +179,7 @@ TEST(FileLookup, UnreachableNativeNamesStayUnreachable) {
 }
 
 TEST(FileLookup, ReadableFileTimeRefusesAllButReadableRegularFiles) {
-  TempDrives drives;
+  LinuxDrives drives;
   const timespec when{1'700'000'000, 123'456'789};
   drives.WriteFile("C:\\file.txt", "x", when);
   drives.MakeFolder("C:\\dir");
@@ -211,7 +211,7 @@ TEST(FileLookup, ReadableFileTimeRefusesAllButReadableRegularFiles) {
 
 TEST(FileLookup, UnreadableFileCannotBeOpened) {
   FaultySyscalls sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   drives.WriteFile("C:\\secret.txt", "x");
   if (geteuid() != 0) {
     ASSERT_EQ(chmod(drives.Native("C:\\secret.txt").c_str(), 0), 0);
@@ -224,7 +224,7 @@ TEST(FileLookup, UnreadableFileCannotBeOpened) {
 }
 
 TEST(FileLookup, DirectoriesOneLevelAndWithParents) {
-  TempDrives drives;
+  LinuxDrives drives;
   drives.MakeFolder("C:\\Mydir");
   drives.WriteFile("C:\\Mydir\\file", "x");
   FileSystem& fs = drives.fs();
@@ -243,7 +243,7 @@ TEST(FileLookup, DirectoriesOneLevelAndWithParents) {
 }
 
 TEST(FileLookup, DeleteOnlyRegularFiles) {
-  TempDrives drives;
+  LinuxDrives drives;
   drives.WriteFile("C:\\a.txt", "a");
   drives.MakeFolder("C:\\dir");
   ASSERT_EQ(symlink(drives.Native("C:\\a.txt").c_str(), drives.Native("C:\\link").c_str()), 0);
@@ -257,7 +257,7 @@ TEST(FileLookup, DeleteOnlyRegularFiles) {
 }
 
 TEST(FileLookup, FreeBytesAndFlush) {
-  TempDrives drives;
+  LinuxDrives drives;
   FileSystem& fs = drives.fs();
   const Result<std::uint64_t> free = fs.FreeBytes("H:\\");
   ASSERT_TRUE(free.ok());
@@ -269,7 +269,7 @@ TEST(FileLookup, FreeBytesAndFlush) {
 // A pulled medium leaves its empty mount point behind: another folder at
 // the drive's root. Nothing is created or written there.
 TEST(FileLookup, GoneDriveTakesNoWrites) {
-  TempDrives drives;
+  LinuxDrives drives;
   drives.MakeFolder("H:\\Mydir");
   drives.WriteFile("H:\\Mydir\\a.txt", "a");
   drives.WriteFile("C:\\b.txt", "b");

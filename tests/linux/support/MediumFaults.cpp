@@ -1,4 +1,4 @@
-#include "tests/support/MediumFaults.h"
+#include "tests/linux/support/MediumFaults.h"
 
 #include <fcntl.h>
 

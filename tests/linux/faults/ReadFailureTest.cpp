@@ -12,8 +12,8 @@
 #include "engine/UndefinedFolders.h"
 #include "engine/UpdateRun.h"
 #include "tests/engine/EngineTestSupport.h"
-#include "tests/support/MediumFaults.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/support/LinuxDrives.h"
+#include "tests/linux/support/MediumFaults.h"
 
 namespace twindir::faults {
 namespace {
@@ -33,7 +33,7 @@ constexpr platform::FileTime kSecond = 10'000'000;
 class ReadFailureTest : public ::testing::Test {
  protected:
   test_support::MediumFaults sys_;
-  test_support::TempDrives drives_{
+  test_support::LinuxDrives drives_{
       {.letters = "CH", .current_directory = "H:\\", .syscalls = &sys_}};
   platform::NameOrder order_{"ja"};
   FixedClock clock_;

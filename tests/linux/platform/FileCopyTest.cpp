@@ -12,16 +12,16 @@
 
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/NativeTime.h"
-#include "tests/support/FaultySyscalls.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/support/FaultySyscalls.h"
+#include "tests/linux/support/LinuxDrives.h"
 
 namespace twindir::platform {
 namespace {
 
 using test_support::Call;
 using test_support::FaultySyscalls;
+using test_support::LinuxDrives;
 using test_support::Sjis;
-using test_support::TempDrives;
 
 const timespec kSourceTime{1'700'000'001, 123'456'789};
 const timespec kOldTime{1'600'000'000, 0};
@@ -48,7 +48,7 @@ class FileCopy : public ::testing::Test {
   }
 
   FaultySyscalls sys_;
-  TempDrives drives_;
+  LinuxDrives drives_;
 };
 
 TEST_F(FileCopy, KeepsTheSourceTimeToTheNanosecond) {
@@ -194,7 +194,7 @@ TEST_F(FileCopy, ASourceChangedDuringTheCopyFailsIt) {
     }
   };
   Truncating sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   drives.MakeFolder("H:\\d");
   drives.WriteFile("C:\\s.txt", "long contents", kSourceTime);
   drives.WriteFile("H:\\d\\s.txt", "old", kOldTime);
@@ -238,7 +238,7 @@ class CoarseTarget : public FaultySyscalls {
 
 TEST(CoarseTimeCopy, SourceTakesTheStoredTimeSoThePairComparesEqual) {
   CoarseTarget sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   sys.coarse_root = drives.Root('H');
   drives.WriteFile("C:\\a.txt", "a", kSourceTime);  // an odd second and nanoseconds
   FileSystem& fs = drives.fs();
@@ -251,7 +251,7 @@ TEST(CoarseTimeCopy, SourceTakesTheStoredTimeSoThePairComparesEqual) {
 
 TEST(CoarseTimeCopy, WhereTheSourceRefusesTheTargetRoundsUpAndCopiesBackOnce) {
   CoarseTarget sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   sys.coarse_root = drives.Root('H');
   drives.WriteFile("C:\\a.txt", "a", kSourceTime);
   FileSystem& fs = drives.fs();
@@ -277,7 +277,7 @@ TEST(CoarseTimeCopy, ATimeLostInTheRenameIsSetAgain) {
     }
   };
   RenameTouches sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   drives.WriteFile("C:\\a.txt", "a", kSourceTime);
   ASSERT_TRUE(drives.fs().CopyFile("C:\\a.txt", "H:\\a.txt").ok());
   EXPECT_EQ(drives.ReadTime("H:\\a.txt"), FileTimeFromTimespec(kSourceTime));
@@ -286,7 +286,7 @@ TEST(CoarseTimeCopy, ATimeLostInTheRenameIsSetAgain) {
 
 TEST(WriteWholeFile, ReplacesAtomically) {
   FaultySyscalls sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   FileSystem& fs = drives.fs();
   ASSERT_TRUE(fs.WriteWholeFile("H:\\TWINDIR.DAT", "C:\\One\r\n").ok());
   EXPECT_EQ(fs.ReadWholeFile("H:\\TWINDIR.DAT").value(), "C:\\One\r\n");

@@ -7,18 +7,18 @@
 #include <array>
 #include <string>
 
-#include "platform/linux/LinuxFileSystem.h"
 #include "platform/PathText.h"
-#include "tests/support/FaultySyscalls.h"
-#include "tests/support/TempDrives.h"
+#include "platform/linux/LinuxFileSystem.h"
+#include "tests/linux/support/FaultySyscalls.h"
+#include "tests/linux/support/LinuxDrives.h"
 
 namespace twindir::platform {
 namespace {
 
 using test_support::Call;
 using test_support::FaultySyscalls;
+using test_support::LinuxDrives;
 using test_support::Sjis;
-using test_support::TempDrives;
 
 std::string Describe(const Result<FileTime>& r) {
   return r.ok() ? "time " + std::to_string(r.value())
@@ -28,7 +28,7 @@ std::string Describe(const Result<FileTime>& r) {
 // Lays out the cases: exact and case-differing names and folders, a folder
 // with a 0x5C trail byte, entries that are not regular files, case variants
 // that make a name ambiguous, a file without its owner's read bit.
-void MakeCases(TempDrives& drives) {
+void MakeCases(LinuxDrives& drives) {
   drives.MakeFolder("C:\\Mydir\\sub");
   drives.WriteFile("C:\\Mydir\\a.txt", "a", timespec{1'700'000'000, 123'456'789});
   drives.WriteFile("C:\\Mydir\\Mixed.TXT", "m", timespec{1'700'000'001, 100});
@@ -85,7 +85,7 @@ void ExpectSameAsPaths(FileSystem& fs, const char* where) {
 }
 
 TEST(FolderFiles, AnswerAsTheJoinedPath) {
-  TempDrives drives;
+  LinuxDrives drives;
   MakeCases(drives);
   ExpectSameAsPaths(drives.fs(), "kernel");
   EXPECT_TRUE(
@@ -94,7 +94,7 @@ TEST(FolderFiles, AnswerAsTheJoinedPath) {
 
 TEST(FolderFiles, AnswerAsTheJoinedPathThroughASeam) {
   FaultySyscalls sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   MakeCases(drives);
   ExpectSameAsPaths(drives.fs(), "seam");
   // What the seam refuses counts, as a path's open would find it.
@@ -106,7 +106,7 @@ TEST(FolderFiles, AnswerAsTheJoinedPathThroughASeam) {
 
 TEST(FolderFiles, FindTheFolderOnceAndEachNameByOneLook) {
   FaultySyscalls sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   MakeCases(drives);
   const std::unique_ptr<FolderFiles> files = drives.fs().OpenFolderFiles("C:\\Mydir");
   sys.ResetCounts();

@@ -10,8 +10,8 @@
 #include <fstream>
 
 #include "platform/FileSystem.h"
-#include "tests/support/MediumFaults.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/support/LinuxDrives.h"
+#include "tests/linux/support/MediumFaults.h"
 
 namespace twindir::faults {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 class PulledMedium : public ::testing::Test {
  protected:
   test_support::MediumFaults sys_;
-  test_support::TempDrives drives_{
+  test_support::LinuxDrives drives_{
       {.letters = "CH", .current_directory = "H:\\", .syscalls = &sys_}};
 
   void SetUp() override {

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "platform/linux/LinuxFileSystem.h"
-#include "tests/support/FaultySyscalls.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/support/FaultySyscalls.h"
+#include "tests/linux/support/LinuxDrives.h"
 
 namespace twindir::platform {
 namespace {
 
 using test_support::Call;
 using test_support::FaultySyscalls;
+using test_support::LinuxDrives;
 using test_support::Sjis;
-using test_support::TempDrives;
 
 // name: flags, sorted by name, for one readable comparison.
 std::vector<std::string> Describe(const std::vector<DirEntry>& entries) {
@@ -55,7 +55,7 @@ TEST(FolderListing, EntriesWithTheirAttributes) {
   FaultySyscalls kernel_types;
   UnknownTypes unknown_types;
   for (FaultySyscalls* sys : {&kernel_types, static_cast<FaultySyscalls*>(&unknown_types)}) {
-    TempDrives drives({.syscalls = sys});
+    LinuxDrives drives({.syscalls = sys});
     drives.MakeFolder("C:\\f\\sub");
     drives.WriteFile("C:\\f\\b.txt", "");
     drives.WriteFile("C:\\f\\A.TXT", "");
@@ -83,7 +83,7 @@ TEST(FolderListing, EntriesWithTheirAttributes) {
 }
 
 TEST(FolderListing, RootsEmptyAndMissingFolders) {
-  TempDrives drives;
+  LinuxDrives drives;
   drives.WriteFile("H:\\TWINDIR.DAT", "");
   drives.MakeFolder("H:\\empty");
   FileSystem& fs = drives.fs();
@@ -102,7 +102,7 @@ TEST(FolderListing, RootsEmptyAndMissingFolders) {
 // midway fails the listing instead of giving part of it.
 TEST(FolderListing, LargeFoldersWholeOrNotAtAll) {
   FaultySyscalls sys;
-  TempDrives drives({.syscalls = &sys});
+  LinuxDrives drives({.syscalls = &sys});
   drives.MakeFolder("C:\\many");
   for (int i = 0; i < 3000; ++i)
     drives.WriteFile("C:\\many\\file-with-a-longer-name-" + std::to_string(i), "");

@@ -10,12 +10,12 @@
 
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/NativeTime.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/support/LinuxDrives.h"
 
 namespace twindir::platform {
 namespace {
 
-using test_support::TempDrives;
+using test_support::LinuxDrives;
 
 class FatMedium : public ::testing::Test {
  protected:
@@ -41,7 +41,7 @@ class FatMedium : public ::testing::Test {
     if (mounted_) std::system(("fusermount -u " + drives_.Root('H')).c_str());
   }
 
-  TempDrives drives_;
+  LinuxDrives drives_;
   bool mounted_ = false;
 };
 

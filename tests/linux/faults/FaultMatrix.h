@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/MediumFaults.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/support/LinuxDrives.h"
+#include "tests/linux/support/MediumFaults.h"
 
 namespace twindir::faults {
 
@@ -44,20 +44,20 @@ class CommandCase {
   virtual ~CommandCase() = default;
   [[nodiscard]] virtual std::string Name() const = 0;
   // Makes the files the command starts from.
-  virtual void Build(test_support::TempDrives& drives) = 0;
+  virtual void Build(test_support::LinuxDrives& drives) = 0;
   // Runs the command over drives.fs() on the fixture Build made.
-  [[nodiscard]] virtual Claims Run(test_support::TempDrives& drives) = 0;
+  [[nodiscard]] virtual Claims Run(test_support::LinuxDrives& drives) = 0;
   // Files compared by contents alone, their time being the moment they
   // were written (the list file).
   [[nodiscard]] virtual std::vector<std::string> ContentsOnly(
-      const test_support::TempDrives&) const {
+      const test_support::LinuxDrives&) const {
     return {};
   }
 };
 
 // The path below the temporary folder of a drive-form code page 932 path,
 // as TakeSnapshot names it.
-[[nodiscard]] std::string SnapshotPath(const test_support::TempDrives& drives,
+[[nodiscard]] std::string SnapshotPath(const test_support::LinuxDrives& drives,
                                        std::string_view cp932_path);
 
 struct MatrixCount {

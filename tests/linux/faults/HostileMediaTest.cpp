@@ -40,12 +40,12 @@
 #include "folders/StartupPaths.h"
 #include "platform/Cp932.h"
 #include "platform/NativeName.h"
-#include "platform/linux/NativeTime.h"
 #include "platform/PathText.h"
+#include "platform/linux/NativeTime.h"
 #include "tests/engine/EngineTestSupport.h"
-#include "tests/faults/TreeSnapshot.h"
-#include "tests/support/MediumFaults.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/faults/TreeSnapshot.h"
+#include "tests/linux/support/LinuxDrives.h"
+#include "tests/linux/support/MediumFaults.h"
 
 namespace twindir::faults {
 namespace {
@@ -95,8 +95,7 @@ class Watchdog {
 // The file services with hooks into the moments between a command's steps.
 class HookedFileSystem : public ObservedFileSystem {
  public:
-  HookedFileSystem(platform::FileSystem& inner, test_support::FaultySyscalls& syscalls)
-      : ObservedFileSystem(inner, syscalls) {}
+  using ObservedFileSystem::ObservedFileSystem;
   std::function<void(std::string_view folder)> after_listing;
   std::function<void(std::string_view source, std::string_view target)> before_copy;
 
@@ -137,8 +136,8 @@ class World {
   ~World() { RemoveTreeContents(drives_.base()); }
 
   test_support::MediumFaults& sys() { return sys_; }
-  test_support::TempDrives& drives() { return drives_; }
-  const test_support::TempDrives& drives() const { return drives_; }
+  test_support::LinuxDrives& drives() { return drives_; }
+  const test_support::LinuxDrives& drives() const { return drives_; }
   HookedFileSystem& fs() { return fs_; }
   const std::string& reg() const { return reg_; }
   std::string Folder(char drive) const { return std::string(1, drive) + ":\\" + reg_; }  // UTF-8
@@ -170,9 +169,9 @@ class World {
  private:
   std::string reg_;
   test_support::MediumFaults sys_;
-  test_support::TempDrives drives_{
+  test_support::LinuxDrives drives_{
       {.letters = "CH", .current_directory = "H:\\TWINDIR", .syscalls = &sys_}};
-  HookedFileSystem fs_{drives_.fs(), sys_};
+  HookedFileSystem fs_{drives_.fs()};
 };
 
 // What every command gave over one fixture.

@@ -1,4 +1,4 @@
-#include "tests/faults/FaultMatrix.h"
+#include "tests/linux/faults/FaultMatrix.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <set>
 
 #include "platform/Cp932.h"
-#include "tests/faults/TreeSnapshot.h"
+#include "tests/linux/faults/TreeSnapshot.h"
 
 namespace twindir::faults {
 
@@ -100,15 +100,15 @@ std::vector<Fault> FaultPoints(const test_support::MediumFaults& counted,
 struct Run {
   explicit Run(const MatrixOptions& options) {
     faults.SetCrossDevice(options.cross_device);
-    drives = std::make_unique<test_support::TempDrives>(test_support::TempDrives::Options{
+    drives = std::make_unique<test_support::LinuxDrives>(test_support::LinuxDrives::Options{
         .letters = "CH", .current_directory = "H:\\TWINDIR", .syscalls = &faults});
     faults.WatchDrive(drives->Root(options.backup_letter));
   }
   test_support::MediumFaults faults;
-  std::unique_ptr<test_support::TempDrives> drives;
+  std::unique_ptr<test_support::LinuxDrives> drives;
 };
 
-TreeSnapshot Snapshot(const test_support::TempDrives& drives,
+TreeSnapshot Snapshot(const test_support::LinuxDrives& drives,
                       const std::vector<std::string>& contents_only) {
   TreeSnapshot tree = TakeSnapshot(drives.base());
   for (const std::string& path : contents_only) {
@@ -251,7 +251,7 @@ std::string DrivePath(const std::string& snapshot_path) {
 
 }  // namespace
 
-std::string SnapshotPath(const test_support::TempDrives& drives, std::string_view cp932_path) {
+std::string SnapshotPath(const test_support::LinuxDrives& drives, std::string_view cp932_path) {
   const std::optional<std::string> utf8 = platform::Cp932ToUtf8(cp932_path);
   if (!utf8) return "(not code page 932)";
   return drives.Native(*utf8).substr(drives.base().size());

@@ -18,7 +18,7 @@
 #include "platform/PathText.h"
 #include "platform/TextFormat.h"
 #include "tests/engine/EngineTestSupport.h"
-#include "tests/faults/FaultMatrix.h"
+#include "tests/linux/faults/FaultMatrix.h"
 
 namespace twindir::faults {
 namespace {
@@ -27,8 +27,8 @@ using engine::testing::CollectingSoleSink;
 using engine::testing::FixedClock;
 using engine::testing::RecordingProgress;
 using engine::testing::ScriptedQuestions;
+using test_support::LinuxDrives;
 using test_support::Sjis;
-using test_support::TempDrives;
 
 constexpr platform::FileTime kT0 = 127'395'363'090'000'000;  // 2004-09-13 08:05:09 UTC
 constexpr platform::FileTime kSecond = 10'000'000;
@@ -40,7 +40,7 @@ const std::string kListFile = "H:\\TWINDIR\\TWINDIR.DAT";
 // only, and twins named in another letter case; the second pair with Japanese names and a file
 // larger than one read; a third registered folder whose mirror folder is missing; and the list file
 // on the backup drive.
-void BuildTwoPairs(TempDrives& drives) {
+void BuildTwoPairs(LinuxDrives& drives) {
   for (const char* folder : {"C:\\Mydir\\Docs", "H:\\Mydir\\Docs", "C:\\仕事\\報告",
                              "H:\\仕事\\報告", "C:\\Photos", "H:\\TWINDIR"}) {
     drives.MakeFolder(folder);
@@ -65,7 +65,7 @@ void BuildTwoPairs(TempDrives& drives) {
 }
 
 // The folder table the last load of the list file gave.
-folders::FolderTable LoadedTable(TempDrives& drives, const platform::NameOrder& order) {
+folders::FolderTable LoadedTable(LinuxDrives& drives, const platform::NameOrder& order) {
   folders::FolderList list(drives.fs(), order, folders::StartupPathsFor(Sjis("H:\\TWINDIR")));
   folders::LoadResult load = list.LoadFolderList(folders::FolderTable{});
   EXPECT_EQ(load.status, folders::LoadStatus::Loaded);
@@ -85,7 +85,7 @@ std::string TwinFolder(const folders::FolderTable& table, const std::string& fol
 // A failure row of a report: for a file, a copy that did not happen (neither
 // its source nor its target may have changed); for a folder that could not
 // be read, no file of the pair may have changed.
-void ClaimFailedPair(const TempDrives& drives, const folders::FolderTable& table,
+void ClaimFailedPair(const LinuxDrives& drives, const folders::FolderTable& table,
                      const engine::ReportRow& row, Claims& claims) {
   const std::string twin = TwinFolder(table, row.folder);
   if (row.name == engine::texts::FolderUnreadableRow) {
@@ -97,7 +97,7 @@ void ClaimFailedPair(const TempDrives& drives, const folders::FolderTable& table
   claims.failed.push_back(SnapshotPath(drives, platform::JoinPath(twin, row.name)));
 }
 
-void ClaimSoleInBackup(const TempDrives& drives, const std::vector<std::string>& hard_disk_paths,
+void ClaimSoleInBackup(const LinuxDrives& drives, const std::vector<std::string>& hard_disk_paths,
                        Claims& claims) {
   for (const std::string& path : hard_disk_paths) {
     claims.left_alone.push_back(SnapshotPath(drives, path));
@@ -111,7 +111,7 @@ class EngineCase : public CommandCase {
   FixedClock clock_;
   ScriptedQuestions questions_;
 
-  engine::Services ServicesOver(TempDrives& drives) {
+  engine::Services ServicesOver(LinuxDrives& drives) {
     return {drives.fs(), order_, clock_, questions_};
   }
 };
@@ -119,11 +119,11 @@ class EngineCase : public CommandCase {
 class UpdateRunCase : public EngineCase {
  public:
   std::string Name() const override { return "update run"; }
-  void Build(TempDrives& drives) override {
+  void Build(LinuxDrives& drives) override {
     BuildTwoPairs(drives);
     table_ = LoadedTable(drives, order_);
   }
-  Claims Run(TempDrives& drives) override {
+  Claims Run(LinuxDrives& drives) override {
     folders::FolderTable table = table_;
     RecordingProgress progress;
     CollectingSoleSink sole(table);
@@ -152,11 +152,11 @@ class FolderIdentityCase : public EngineCase {
   FolderIdentityCase(int selected_row, std::string name)
       : selected_row_(selected_row), name_(std::move(name)) {}
   std::string Name() const override { return name_; }
-  void Build(TempDrives& drives) override {
+  void Build(LinuxDrives& drives) override {
     BuildTwoPairs(drives);
     table_ = LoadedTable(drives, order_);
   }
-  Claims Run(TempDrives& drives) override {
+  Claims Run(LinuxDrives& drives) override {
     folders::FolderTable table = table_;
     CollectingSoleSink sole(table);
     questions_.confirm_answers = {true};
@@ -201,7 +201,7 @@ bool Informed(const ScriptedQuestions& questions, std::string_view text) {
 }
 
 // The list file after a rewrite that says how it went.
-void ClaimListFile(const TempDrives& drives, folders::RewriteStatus status, Claims& claims) {
+void ClaimListFile(const LinuxDrives& drives, folders::RewriteStatus status, Claims& claims) {
   const std::string list_file = SnapshotPath(drives, kListFile);
   if (status == folders::RewriteStatus::Reloaded) {
     claims.done.push_back(list_file);
@@ -213,16 +213,16 @@ void ClaimListFile(const TempDrives& drives, folders::RewriteStatus status, Clai
 class FileAddCase : public EngineCase {
  public:
   std::string Name() const override { return "File Add"; }
-  void Build(TempDrives& drives) override {
+  void Build(LinuxDrives& drives) override {
     BuildTwoPairs(drives);
     drives.MakeFolder("C:\\New\\Sub");
     drives.WriteFile("C:\\New\\Sub\\x.txt", "x", kT0);
     drives.WriteFile("C:\\New\\Sub\\y.txt", std::string(70'000, 'y'), kT0 + 3);
   }
-  std::vector<std::string> ContentsOnly(const TempDrives& drives) const override {
+  std::vector<std::string> ContentsOnly(const LinuxDrives& drives) const override {
     return {SnapshotPath(drives, kListFile)};
   }
-  Claims Run(TempDrives& drives) override {
+  Claims Run(LinuxDrives& drives) override {
     folders::FolderList list(drives.fs(), order_, folders::StartupPathsFor(Sjis("H:\\TWINDIR")));
     RecordingListSink sink;
     const std::vector<std::string> chosen = {Sjis("C:\\New\\Sub\\x.txt"),
@@ -270,11 +270,11 @@ class ListRewriteCase : public EngineCase {
   std::string Name() const override {
     return edit_ == Edit::Add ? "list-file rewrite (add)" : "list-file rewrite (remove)";
   }
-  void Build(TempDrives& drives) override { BuildTwoPairs(drives); }
-  std::vector<std::string> ContentsOnly(const TempDrives& drives) const override {
+  void Build(LinuxDrives& drives) override { BuildTwoPairs(drives); }
+  std::vector<std::string> ContentsOnly(const LinuxDrives& drives) const override {
     return {SnapshotPath(drives, kListFile)};
   }
-  Claims Run(TempDrives& drives) override {
+  Claims Run(LinuxDrives& drives) override {
     folders::FolderList list(drives.fs(), order_, folders::StartupPathsFor(Sjis("H:\\TWINDIR")));
     const folders::LoadResult load = list.LoadFolderList(folders::FolderTable{});
     const folders::RewriteResult rewrite = edit_ == Edit::Add
@@ -297,12 +297,12 @@ class ListRewriteCase : public EngineCase {
 class SoleFileCopiesCase : public EngineCase {
  public:
   std::string Name() const override { return "sole-file copies"; }
-  void Build(TempDrives& drives) override {
+  void Build(LinuxDrives& drives) override {
     BuildTwoPairs(drives);
     drives.MakeFolder("H:\\Mydir\\Gone\\Deep");
     drives.WriteFile("H:\\Mydir\\Gone\\Deep\\z.txt", "z", kT0);
   }
-  Claims Run(TempDrives& drives) override {
+  Claims Run(LinuxDrives& drives) override {
     Claims claims;
     if (!drives.Exists("C:\\Mydir\\Gone\\Deep\\z.txt")) {
       const std::string restored = Sjis("C:\\Mydir\\Gone\\Deep\\z.txt");
@@ -332,16 +332,16 @@ class DirCreateCase : public EngineCase {
         source_(std::move(source)),
         registers_(registers) {}
   std::string Name() const override { return name_; }
-  void Build(TempDrives& drives) override {
+  void Build(LinuxDrives& drives) override {
     BuildTwoPairs(drives);
     drives.MakeFolder("H:\\Lost");
     drives.WriteFile("H:\\Lost\\1.txt", "one", kT0);
     drives.WriteFile("H:\\Lost\\2.txt", "two", kT0 + kSecond);
   }
-  std::vector<std::string> ContentsOnly(const TempDrives& drives) const override {
+  std::vector<std::string> ContentsOnly(const LinuxDrives& drives) const override {
     return {SnapshotPath(drives, kListFile)};
   }
-  Claims Run(TempDrives& drives) override {
+  Claims Run(LinuxDrives& drives) override {
     Claims claims;
     const std::string folder = Sjis(folder_);
     if (!engine::CreateMissingFolder(drives.fs(), folder)) {

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "platform/linux/LinuxFileSystem.h"
-#include "tests/support/TempDrives.h"
+#include "tests/linux/support/LinuxDrives.h"
 
 namespace twindir::platform {
 namespace {
 
-using test_support::TempDrives;
+using test_support::LinuxDrives;
 
 // Drives C and H, and a folder beside them that no drive holds.
 class DriveBounds : public ::testing::Test {
@@ -52,7 +52,7 @@ class DriveBounds : public ::testing::Test {
     return names;
   }
 
-  TempDrives drives_;
+  LinuxDrives drives_;
   const std::string outside_;
 };
 

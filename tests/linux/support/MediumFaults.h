@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-#include "tests/support/FaultySyscalls.h"
+#include "tests/linux/support/FaultySyscalls.h"
 
 namespace twindir::test_support {
 

@@ -1,4 +1,4 @@
-#include "tests/faults/TreeSnapshot.h"
+#include "tests/linux/faults/TreeSnapshot.h"
 
 #include <dirent.h>
 #include <fcntl.h>

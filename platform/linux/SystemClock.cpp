@@ -1,0 +1,17 @@
+// The local time from the C library.
+
+#include "platform/SystemClock.h"
+
+#include <time.h>
+
+namespace twindir::platform {
+
+LocalTime SystemClock::Now() {
+  const time_t now = time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace twindir::platform
