@@ -1,4 +1,5 @@
-// The program: the eight windows as Qt windows over the system's file services.
+// The program: the eight windows as windows of the backend it is built with
+// (WindowBackend.h), over the system's file services.
 //
 // The drive map says which native folder each drive letter names (the
 // user's home is C:, / is Z:, the medium the program is started from gets
@@ -18,7 +19,8 @@
 #include "platform/SystemClock.h"
 #include "platform/TextFormat.h"
 #include "toolkit/Application.h"
-#include "toolkit/qt/QtSession.h"
+#include "toolkit/Session.h"
+#include "toolkit/WindowBackend.h"
 #include "windows/Program.h"
 #include "windows/ProgramContext.h"
 #include "windows/WindowsTexts1.h"
@@ -54,9 +56,9 @@ void WarnOfMalformedDriveMap() {
       << "\" is not of the form C=/native/folder;H=/other/folder; using the default drive map\n";
 }
 
-// Runs the program until its main window closes. The Qt windows go before
-// the application's forms do.
-void RunProgram(toolkit::Application& app, toolkit::qt::QtSession& qt,
+// Runs the program until its main window closes. The backend's windows go
+// before the application's forms do.
+void RunProgram(toolkit::Application& app, toolkit::Session& session,
                 std::optional<platform::DriveMap>& drives) {
   const std::string native_directory = platform::NativeCurrentDirectory();
   WarnOfMalformedDriveMap();
@@ -67,26 +69,27 @@ void RunProgram(toolkit::Application& app, toolkit::qt::QtSession& qt,
   const platform::NameOrder order;
   ProgramContext context{*fs, clock, order};
 
-  const toolkit::qt::QtSession::Attached windows(qt, app);
+  const toolkit::Session::Attached windows(session, app);
   CreateWindows(app, context);
-  qt.Run();
+  session.Run();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::optional<platform::DriveMap> drives;
-  toolkit::qt::QtSession qt(argc, argv, [&drives](std::string_view native_path) {
-    return drives ? drives->ToDriveForm(native_path) : std::nullopt;
-  });
-  toolkit::Application app(qt.Dialogs());
+  const std::unique_ptr<toolkit::Session> session =
+      toolkit::OpenDesktopSession(argc, argv, [&drives](std::string_view native_path) {
+        return drives ? drives->ToDriveForm(native_path) : std::nullopt;
+      });
+  toolkit::Application app(session->Dialogs());
   app.SetTitle(std::string(texts1::ApplicationTitle));
   try {
-    RunProgram(app, qt, drives);
+    RunProgram(app, *session, drives);
   } catch (const std::exception& error) {
     // An exception from start-up or from the event loop ends the program;
     // one from a command's handler has been shown by the toolkit already.
-    qt.Dialogs().ShowErrorBox(app.Title(), error.what());
+    session->Dialogs().ShowErrorBox(app.Title(), error.what());
   }
   return 0;
 }

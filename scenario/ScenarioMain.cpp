@@ -1,29 +1,54 @@
 #include "scenario/ScenarioMain.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "scenario/ScenarioRunner.h"
+#include "toolkit/Session.h"
+#ifdef TWINDIR_WINDOW_BACKEND
+#include "toolkit/WindowBackend.h"
+#endif
 
 namespace twindir::scenario {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: twindir-scenario [--qt] SCENARIO-FILE   (- reads standard input)";
+    "usage: twindir-scenario [--qt | --win32] SCENARIO-FILE   (- reads standard input)";
+
+struct Backend {
+  std::string_view option;
+  std::string_view name;  // as WindowBackendName() gives it
+  std::string_view shown;
+};
+constexpr Backend kBackends[] = {{"--qt", "qt", "Qt"}, {"--win32", "win32", "Win32"}};
+
+// The offscreen session of the backend that option names, or nullptr when
+// this runner is built without it.
+std::unique_ptr<toolkit::Session> OpenSession([[maybe_unused]] const Backend& backend) {
+#ifdef TWINDIR_WINDOW_BACKEND
+  if (toolkit::WindowBackendName() == backend.name) {
+    return toolkit::OpenOffscreenSession("twindir-scenario");
+  }
+#endif
+  return nullptr;
+}
 
 }  // namespace
 
-int ScenarioMain(int argc, char** argv, const ProgramStarter& starter,
-                 const DisplayFactory& make_qt_display) {
-  bool qt = false;
+int ScenarioMain(int argc, char** argv, const ProgramStarter& starter) {
+  const Backend* backend = nullptr;
   const char* file = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--qt" && !qt) {
-      qt = true;
+    const auto named = std::find_if(std::begin(kBackends), std::end(kBackends),
+                                    [arg](const Backend& b) { return b.option == arg; });
+    if (named != std::end(kBackends) && backend == nullptr) {
+      backend = named;
     } else if (file == nullptr && (arg == "-" || !arg.starts_with("-"))) {
       file = argv[i];
     } else {
@@ -35,8 +60,10 @@ int ScenarioMain(int argc, char** argv, const ProgramStarter& starter,
     std::cerr << kUsage << std::endl;
     return 2;
   }
-  if (qt && !make_qt_display) {
-    std::cerr << "error: 0: this runner is built without the Qt backend" << std::endl;
+  std::unique_ptr<toolkit::Session> session = backend ? OpenSession(*backend) : nullptr;
+  if (backend && !session) {
+    std::cerr << "error: 0: this runner is built without the " << backend->shown << " backend"
+              << std::endl;
     return 2;
   }
 
@@ -52,8 +79,7 @@ int ScenarioMain(int argc, char** argv, const ProgramStarter& starter,
     scenario.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
-  const std::unique_ptr<Display> display = qt ? make_qt_display() : nullptr;
-  ScenarioRunner runner(starter, display.get(), std::cout);
+  ScenarioRunner runner(starter, session.get(), std::cout);
   return runner.Run(scenario, std::cerr);
 }
 

@@ -32,18 +32,18 @@ std::string Name(const Target& target) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(ProgramStarter starter, Display* display, std::ostream& out)
+ScenarioRunner::ScenarioRunner(ProgramStarter starter, toolkit::Session* session, std::ostream& out)
     : starter_(std::move(starter)),
-      display_(display),
+      session_(session),
       printer_(out),
       recorder_(printer_),
       dialogs_(&recorder_),
       application_(dialogs_) {
-  if (display_) display_->Attach(application_);
+  if (session_) session_->Attach(application_);
 }
 
 ScenarioRunner::~ScenarioRunner() {
-  if (display_) display_->Detach();
+  if (session_) session_->Detach();
 }
 
 int ScenarioRunner::Run(std::string_view scenario, std::ostream& err) {
@@ -56,7 +56,7 @@ int ScenarioRunner::Run(std::string_view scenario, std::ostream& err) {
       if (!parsed.ok()) throw ScenarioError(parsed.error);
       if (!parsed.command) continue;
       RunCommand(*parsed.command);
-      if (display_) display_->Settle();
+      if (session_) session_->ProcessEvents();
     } catch (const toolkit::UnansweredDialog& unanswered) {
       failure = unanswered.What();
     } catch (const std::exception& error) {
@@ -241,13 +241,16 @@ void ScenarioRunner::DumpProperty(const toolkit::Form& form, const Target& targe
 }
 
 void ScenarioRunner::Run(const ShotCommand& command) {
-  if (display_ == nullptr) throw ScenarioError("shot needs --qt");
+  if (session_ == nullptr) throw ScenarioError("shot needs --qt");
   toolkit::Form& form = FindForm(command.form);
   const std::filesystem::path folder = std::filesystem::path(command.file).parent_path();
   std::error_code error;
   if (!folder.empty()) std::filesystem::create_directories(folder, error);
   if (error) throw ScenarioError("cannot create " + folder.string() + ": " + error.message());
-  display_->SaveShot(form, command.file);
+  session_->ProcessEvents();
+  if (!session_->SaveShot(form, command.file)) {
+    throw ScenarioError("cannot save a picture of " + form.Name() + " to " + command.file);
+  }
 }
 
 void ScenarioRunner::Run(const MkdirCommand& command) {

@@ -15,7 +15,6 @@
 #include "platform/FileSystem.h"
 #include "platform/NameOrder.h"
 #include "scenario/DialogRecorder.h"
-#include "scenario/Display.h"
 #include "scenario/FreeSpaceOverride.h"
 #include "scenario/ProgramStarter.h"
 #include "scenario/RecordPrinter.h"
@@ -23,13 +22,15 @@
 #include "scenario/ScenarioParser.h"
 #include "toolkit/Application.h"
 #include "toolkit/ScriptedDialogs.h"
+#include "toolkit/Session.h"
 
 namespace twindir::scenario {
 
 class ScenarioRunner {
  public:
-  // display is nullptr for a headless run.
-  ScenarioRunner(ProgramStarter starter, Display* display, std::ostream& out);
+  // session shows the windows as a backend's windows; nullptr for a
+  // headless run.
+  ScenarioRunner(ProgramStarter starter, toolkit::Session* session, std::ostream& out);
   ~ScenarioRunner();
   ScenarioRunner(const ScenarioRunner&) = delete;
   ScenarioRunner& operator=(const ScenarioRunner&) = delete;
@@ -71,7 +72,7 @@ class ScenarioRunner {
   [[nodiscard]] std::string StartDirectory();
 
   ProgramStarter starter_;
-  Display* display_;
+  toolkit::Session* session_;
   RecordPrinter printer_;
   DialogRecorder recorder_;
   toolkit::ScriptedDialogs dialogs_;

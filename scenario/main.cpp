@@ -4,9 +4,6 @@
 #include "scenario/ScenarioMain.h"
 #include "windows/Program.h"
 #include "windows/ProgramContext.h"
-#ifdef TWINDIR_SCENARIO_QT
-#include "scenario/QtDisplay.h"
-#endif
 
 namespace {
 
@@ -32,10 +29,5 @@ std::unique_ptr<twindir::scenario::StartedProgram> StartWindows(
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef TWINDIR_SCENARIO_QT
-  const twindir::scenario::DisplayFactory make_qt_display = twindir::scenario::MakeQtDisplay;
-#else
-  const twindir::scenario::DisplayFactory make_qt_display;
-#endif
-  return twindir::scenario::ScenarioMain(argc, argv, StartWindows, make_qt_display);
+  return twindir::scenario::ScenarioMain(argc, argv, StartWindows);
 }

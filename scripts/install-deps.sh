@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang-format
   libicu-dev libgtest-dev libgmock-dev
   qt6-base-dev fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth imagemagick

@@ -1,9 +1,8 @@
-#include "platform/Cp932.h"
-
 #include <iconv.h>
 
 #include <algorithm>
 
+#include "platform/Cp932.h"
 #include "platform/PathText.h"
 
 namespace twindir::platform {

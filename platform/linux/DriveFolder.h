@@ -13,8 +13,8 @@
 
 #include <string_view>
 
-#include "platform/linux/NativePaths.h"
 #include "platform/Status.h"
+#include "platform/linux/NativePaths.h"
 #include "platform/linux/Syscalls.h"
 
 namespace twindir::platform {

@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "platform/Cp932.h"
+#include "platform/NativeName.h"
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/LinuxFileSystemImpl.h"
-#include "platform/NativeName.h"
 #include "platform/linux/NativeTime.h"
 #include "platform/linux/UniqueFd.h"
 

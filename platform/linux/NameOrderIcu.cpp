@@ -1,5 +1,3 @@
-#include "platform/NameOrder.h"
-
 #include <unicode/ucol.h>
 #include <unicode/uset.h>
 #include <unicode/ustring.h>
@@ -12,6 +10,7 @@
 #include <numeric>
 
 #include "platform/Cp932.h"
+#include "platform/NameOrder.h"
 #include "platform/PathText.h"
 
 namespace twindir::platform {

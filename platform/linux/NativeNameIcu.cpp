@@ -1,11 +1,10 @@
-#include "platform/NativeName.h"
-
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 
 #include "platform/Cp932.h"
+#include "platform/NativeName.h"
 
 namespace twindir::platform {
 

@@ -6,9 +6,9 @@
 #include <cerrno>
 
 #include "platform/Cp932.h"
-#include "platform/linux/DirectoryReader.h"
 #include "platform/NativeName.h"
 #include "platform/PathText.h"
+#include "platform/linux/DirectoryReader.h"
 #include "platform/linux/UniqueFd.h"
 
 namespace twindir::platform {

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "scenario/QtDisplay.h"
 #include "scenario/ScenarioRunner.h"
 #include "tests/scenario/FixtureForms.h"
+#include "toolkit/WindowBackend.h"
 
 namespace twindir::scenario {
 namespace {
@@ -33,12 +33,13 @@ std::pair<int, int> PngSize(const std::filesystem::path& file) {
 TEST(ScenarioQt, ShotsShowTheWindowsAsDrawnNow) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() / "scenario-qt-test";
   std::filesystem::remove_all(root);
-  const std::unique_ptr<Display> display = MakeQtDisplay();
+  const std::unique_ptr<toolkit::Session> session =
+      toolkit::OpenOffscreenSession("scenario-qt-test");
   std::ostringstream out;
   std::ostringstream err;
   int exit_code = 0;
   {
-    ScenarioRunner runner(fixture::StartFixture, display.get(), out);
+    ScenarioRunner runner(fixture::StartFixture, session.get(), out);
     exit_code = runner.Run("drive C " + root.string() + "\ncwd C:\\\nstart\nclick Form1.Button8\n" +
                                "click Form1.Button1\ndump Form1.Label1.Caption\n" + "shot Form1 " +
                                (root / "shots" / "form1.png").string() + "\nshot Form2 " +

@@ -8,11 +8,9 @@
 #include <string_view>
 
 #include "toolkit/Dialogs.h"
+#include "toolkit/WindowBackend.h"
 
 namespace twindir::toolkit::qt {
-
-// A native (UTF-8) path to drive form, or nullopt when no drive holds it.
-using PathTranslator = std::function<std::optional<std::string>(std::string_view native_path)>;
 
 class QtDialogs : public Dialogs {
  public:

@@ -1,7 +1,8 @@
 #pragma once
-// A Qt session, for code that must not include Qt itself: it owns the Qt
-// application, the real message boxes and file dialogs, and, while an
-// application is attached, the Qt windows of its forms.
+// The Qt backend's session: it owns the Qt application, the real message
+// boxes and file dialogs, and, while an application is attached, the Qt
+// windows of its forms. Code outside the backend makes one through
+// WindowBackend.h.
 //
 // A session is either on the user's display, with the program's command
 // line, or on the offscreen platform, which needs no screen (pictures of the
@@ -14,11 +15,12 @@
 #include "toolkit/Application.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
+#include "toolkit/Session.h"
 #include "toolkit/qt/QtDialogs.h"
 
 namespace twindir::toolkit::qt {
 
-class QtSession {
+class QtSession : public Session {
  public:
   // The choice of the offscreen platform, with the program name Qt is told.
   struct Offscreen {
@@ -33,41 +35,17 @@ class QtSession {
   explicit QtSession(Offscreen offscreen);
   QtSession(const QtSession&) = delete;
   QtSession& operator=(const QtSession&) = delete;
-  ~QtSession();
+  ~QtSession() override;
 
   // Real message boxes, and the file dialog that turns the chosen files into
   // drive form. Valid for the life of the session.
-  [[nodiscard]] toolkit::Dialogs& Dialogs();
+  [[nodiscard]] toolkit::Dialogs& Dialogs() override;
 
-  // Shows the application's forms, those created so far and every later
-  // one, as Qt windows until Detach. The application must outlive the
-  // attachment; attaching another one detaches the first.
-  void Attach(Application& application);
-  void Detach();
-
-  // Attach for the life of a scope.
-  class [[nodiscard]] Attached {
-   public:
-    Attached(QtSession& session, Application& application) : session_(session) {
-      session_.Attach(application);
-    }
-    Attached(const Attached&) = delete;
-    Attached& operator=(const Attached&) = delete;
-    ~Attached() { session_.Detach(); }
-
-   private:
-    QtSession& session_;
-  };
-
-  // Shows the main form and runs the event loop until the program ends.
-  // Needs an attached application.
-  int Run();
-  // Handles the events waiting now (the windows catch up with their forms).
-  void ProcessEvents();
-  // Saves a picture of the form's window as it is drawn now, to a native
-  // (UTF-8) path; false when the form has no window or the file cannot be
-  // written.
-  [[nodiscard]] bool SaveShot(const Form& form, const std::string& png_path) const;
+  void Attach(Application& application) override;
+  void Detach() override;
+  int Run() override;
+  void ProcessEvents() override;
+  [[nodiscard]] bool SaveShot(const Form& form, const std::string& png_path) override;
 
  private:
   struct State;
