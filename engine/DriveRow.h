@@ -15,7 +15,8 @@ namespace twindir::engine {
 [[nodiscard]] std::optional<float> FreeMegabytes(platform::FileSystem& fs,
                                                  std::string_view backup_drive);
 
-// " ﾊﾞｯｸｱｯﾌﾟﾄﾞﾗｲﾌﾞ H:" | empty | " 51.2 MB フリー", or the unknown-space text.
+// The backup drive's name row (BackupDriveRow) | empty | its free space in
+// megabytes with one decimal (FreeSpaceRow), or FreeSpaceUnknownRow.
 [[nodiscard]] ReportRow DriveRow(std::string_view backup_drive,
                                  std::optional<float> free_megabytes);
 

@@ -11,7 +11,7 @@
 namespace twindir::engine {
 
 // Shows what the list file operations of File Add leave, when they happen:
-// a load's table, folder grid and "Too many Directories!" box go to the
+// a load's table, folder grid and too-many-folders box go to the
 // main window before the command goes on.
 class FolderListSink {
  public:
@@ -27,7 +27,8 @@ struct FileAddOutcome {
   enum class Stage {
     Cancelled,       // the dialog was cancelled; only the reload happened
     NotRegistered,   // the list file could not be written: nothing else was done
-    NoMirrorFolder,  // "Cannot create directory."; the folder stays registered
+    NoMirrorFolder,  // the mirror folder cannot be made (CannotCreateDirectory); the
+                     // folder stays registered
     Copied,          // the copies were attempted
   };
   Stage stage = Stage::Cancelled;

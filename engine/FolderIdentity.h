@@ -16,11 +16,11 @@
 namespace twindir::engine {
 
 struct IdentityReport {
-  // From row 0: a row per copy, the mirror folder's pass first (name,
-  // "更新", "新規" or "失敗" for a copy that failed, the folder that
-  // received it); then an empty row, the count row "  N ファイルコピー" and
-  // the drive row. With no copy: " 指定したフォルダの" | "内容" | "は同一です",
-  // an empty row and the drive row.
+  // From row 0: a row per copy, the mirror folder's pass first (name, the
+  // replaced, added or failed mark, the folder that received it); then an
+  // empty row, the copy count row (FilesCopiedRow) and the drive row. With
+  // no copy: the three parts of the identical row (IdenticalRowName,
+  // IdenticalRowMark, IdenticalRowFolder), an empty row and the drive row.
   ReportRows rows;
   int copied = 0;  // copies done: the command's copy count
   int failed = 0;

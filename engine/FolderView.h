@@ -14,7 +14,7 @@ namespace twindir::engine {
 
 struct FolderView {
   // A row per file (name, empty, mirror folder) and the count row
-  // "  %11d ﾌｧｲﾙ"; or the one row "  更新ファイルなし".
+  // (FolderViewCountRow); or the one row NoFilesUpdatedRow.
   ReportRows rows;
   bool listed_files = false;  // at least one file: arms the file removal
 };
@@ -28,7 +28,7 @@ struct FolderView {
                                                    int selected_row, char backup_drive_letter);
 
 // The view of folder listed again after a removal, over a grid of
-// current_row_count rows: the count row reads "  %11d files in", and with no
+// current_row_count rows: the count row is RefreshCountRow, and with no
 // file left the grid keeps its row count, row 0 saying so and the other rows
 // empty.
 [[nodiscard]] ReportRows RefreshFolderView(const Services& services, std::string_view folder,

@@ -26,9 +26,9 @@ namespace twindir::engine {
 struct SoleFilesInBackup {
   // The hard-disk paths where a mirror folder's file is missing, over every
   // registered pair, sorted and each once, then the count row; or the one
-  // row "  孤立ファイルなし".
+  // row NoSoleFilesInBackupRow.
   std::vector<std::string> rows;
-  std::string heading;  // "MO (H:)の孤立ファイル"
+  std::string heading;  // SoleFilesInBackupHeading with the backup drive
 };
 
 [[nodiscard]] SoleFilesInBackup SearchSoleFilesInBackup(const Services& services,
@@ -38,7 +38,7 @@ struct SoleFilesInBackup {
 // Hard-disk mode, for the sole-files-on-disk window.
 struct SoleFilesOnDisk {
   std::string folder_row;  // the folder grid row searched, as decimal text
-  std::string heading;     // "HDDの孤立ファイル"
+  std::string heading;     // SoleFilesOnDiskHeading
   std::string folder;      // the reference folder searched
   // The bare names of the folder's files missing from its mirror folder,
   // then the count row; or one row saying the folder is missing or that

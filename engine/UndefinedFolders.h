@@ -19,25 +19,26 @@ namespace twindir::engine {
 // is not a directory now, in table order, then the summary row.
 struct UndefinedFolders {
   std::vector<std::string> rows;
-  std::string heading;  // backup side only: " MO (H:)の未定義フォルダ"
+  std::string heading;  // backup side only: UndefinedBackupFoldersHeading with the drive
 };
 
 // The first count folders of one side of the table (its RefFolders or its
 // MirrorFolders) that are not directories now, then the summary row
-// "   %d フォルダがありません", whatever the number.
+// FoldersMissingRow with their number, whatever it is.
 [[nodiscard]] UndefinedFolders ListUndefinedFolders(platform::FileSystem& fs,
                                                     const std::vector<std::string>& folders,
                                                     int count);
 
 // The reference folders that are not directories now, in table order, then
-// the summary row "   %d フォルダがありません", or the one row
-// "   未定義フォルダはありません" when none is missing.
+// the summary row FoldersMissingRow, or the one row NoFolderMissingOnHddRow
+// when none is missing.
 [[nodiscard]] std::vector<std::string> RecountMissingOnHdd(platform::FileSystem& fs,
                                                            const folders::FolderTable& table);
 
-// The mirror folders that are not directories now, in table order, then
-// "   1 Directory still Undefined" or "   %d Directories still Undefined";
-// or the one row "   No Undefined Directory", and then MissingOnBackupCount
+// The mirror folders that are not directories now, in table order, then the
+// summary row in the singular for one folder (OneFolderMissingOnBackupRow)
+// or the plural (FoldersMissingOnBackupRow); or the one row
+// NoFolderMissingOnBackupRow, and then MissingOnBackupCount
 // is set to 0 so that the next update run does not open the window again.
 [[nodiscard]] std::vector<std::string> RecountMissingOnBackup(platform::FileSystem& fs,
                                                               folders::FolderTable& table);

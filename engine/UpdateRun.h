@@ -18,15 +18,15 @@
 namespace twindir::engine {
 
 struct UpdateReport {
-  // From row 0: a row per copy in the order made (name, " → " or " × " for a
-  // copy that failed, the folder that received it), the count row with the
-  // date and time, an empty row, the drive row. A file of a mirror folder
-  // that could not be read has a " × " row naming that folder; a mirror
-  // folder that could not be listed, the row " フォルダを読めません", " × ",
-  // the folder.
+  // From row 0: a row per copy in the order made (name, the copied mark or
+  // the failed mark for a copy that failed, the folder that received it),
+  // the count row with the date and time, an empty row, the drive row. A
+  // file of a mirror folder that could not be read has a failed row naming
+  // that folder; a mirror folder that could not be listed, the row
+  // FolderUnreadableRow, the failed mark, the folder.
   ReportRows rows;
   int copied = 0;                       // copies done; the count row counts these
-  int failed = 0;                       // the " × " rows
+  int failed = 0;                       // the rows with the failed mark
   std::optional<float> free_megabytes;  // nullopt when the query failed
 
   // Filled when the last load counted folders missing on that side; the

@@ -7,6 +7,24 @@
 #include "toolkit/Menu.h"
 
 namespace twindir::toolkit {
+namespace {
+
+constexpr int kTitleBarHeight = 19;
+constexpr int kMenuBarHeight = 19;
+
+int BorderThickness(BorderStyle style) {
+  switch (style) {
+    case BorderStyle::None:
+      return 0;
+    case BorderStyle::Single:
+      return 3;
+    case BorderStyle::Sizeable:
+      return 4;
+  }
+  return 0;
+}
+
+}  // namespace
 
 const char* ToString(FormPosition position) {
   return position == FormPosition::ScreenCenter ? "ScreenCenter" : "Designed";
@@ -24,6 +42,18 @@ void Form::SetClientSize(int width, int height) {
   client_width_ = width;
   client_height_ = height;
   Notify(Property::Frame);
+}
+
+void Form::SetSize(int width, int height) {
+  SetClientSize(width - FrameWidth(), height - FrameHeight());
+}
+
+int Form::FrameWidth() const { return 2 * BorderThickness(border_style_); }
+
+int Form::FrameHeight() const {
+  const int title_bar = border_style_ == BorderStyle::None ? 0 : kTitleBarHeight;
+  const int menu_bar = menu_ ? kMenuBarHeight : 0;
+  return 2 * BorderThickness(border_style_) + title_bar + menu_bar;
 }
 
 void Form::SetPlace(int left, int top) {
@@ -94,6 +124,8 @@ void Form::ListProperties(const PropertyVisitor& visitor) const {
   const PropertyWriter out(name_ + ".", visitor);
   out.Text("Caption", caption_);
   out.Bool("Visible", visible_);
+  out.Int("Width", Width());
+  out.Int("Height", Height());
   out.Int("ClientWidth", client_width_);
   out.Int("ClientHeight", client_height_);
   out.Int("Left", left_);

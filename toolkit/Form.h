@@ -1,6 +1,6 @@
 #pragma once
-// A window: caption, client size, colour, font, border, place, shown or
-// hidden, its components in declaration order and its menu bar.
+// A window: caption, size, colour, font, border, place, shown or hidden,
+// its components in declaration order and its menu bar.
 //
 // A window class derives from Form, declares its controls as members
 // (each constructed with *this and its name) and is created through
@@ -44,6 +44,15 @@ class Form {
   [[nodiscard]] int ClientWidth() const { return client_width_; }
   [[nodiscard]] int ClientHeight() const { return client_height_; }
   void SetClientSize(int width, int height);
+  // The outer size: the client area with the frame around it (border, title
+  // bar, menu bar) as the system the layouts were drawn on measures it: a
+  // 3-pixel single border, a 4-pixel sizing border, a 19-pixel title bar
+  // and a 19-pixel menu bar. The client area keeps its size when the border
+  // or the menu changes; SetSize gives the client area what the frame
+  // leaves of an outer size, so border and menu come first.
+  [[nodiscard]] int Width() const { return client_width_ + FrameWidth(); }
+  [[nodiscard]] int Height() const { return client_height_ + FrameHeight(); }
+  void SetSize(int width, int height);
   // The place on the desktop, used when Position is Designed.
   [[nodiscard]] int Left() const { return left_; }
   [[nodiscard]] int Top() const { return top_; }
@@ -94,6 +103,8 @@ class Form {
   // The next tab order for a new windowed control: 0, 1, 2 ... in creation order.
   int NextTabOrder() { return next_tab_order_++; }
   void Notify(Property property) const;
+  [[nodiscard]] int FrameWidth() const;
+  [[nodiscard]] int FrameHeight() const;
 
   Application& application_;
   std::string name_;

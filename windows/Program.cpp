@@ -15,6 +15,7 @@ namespace twindir {
 void CreateWindows(toolkit::Application& application, ProgramContext& context) {
   application.SetTitle(std::string(texts1::ApplicationTitle));
   context.Form1 = &application.CreateForm<TForm1>(context);
+  context.main_window = context.Form1;
   context.Form2 = &application.CreateForm<TForm2>(context);
   context.Form3 = &application.CreateForm<TForm3>(context);
   context.Form4 = &application.CreateForm<TForm4>(context);

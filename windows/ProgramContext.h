@@ -2,11 +2,13 @@
 // What the eight windows share: the program's services and the one instance
 // of each window. Every window is built as TFormN(application, context); a
 // window's pointer is set once it has been created, so the main window's
-// creation handler, which runs first, finds the others still null.
+// creation handler, which runs first, finds the others still null. The
+// secondary windows reach the main window through main_window only.
 
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/NameOrder.h"
+#include "windows/MainWindowCommands.h"
 
 namespace twindir {
 
@@ -24,6 +26,7 @@ struct ProgramContext {
   platform::Clock& clock;
   const platform::NameOrder& order;
 
+  MainWindowCommands* main_window = nullptr;  // Form1
   TForm1* Form1 = nullptr;
   TForm2* Form2 = nullptr;
   TForm3* Form3 = nullptr;

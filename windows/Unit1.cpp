@@ -418,6 +418,11 @@ void TForm1::StringGrid2Click() {
 
 // --- Sole files and folder identity --------------------------------------------
 
+void TForm1::RunSoleFileSearch(bool enable_command) {
+  if (enable_command) Button4.SetEnabled(true);
+  Button4Click();
+}
+
 void TForm1::Button4Click() {
   if (!CheckBox1.Checked()) {
     context_.Form4->ShowSoleFilesInBackup(

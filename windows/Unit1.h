@@ -29,12 +29,13 @@
 #include "toolkit/Menu.h"
 #include "toolkit/OpenDialog.h"
 #include "toolkit/StringGrid.h"
+#include "windows/MainWindowCommands.h"
 #include "windows/ProgramContext.h"
 #include "windows/WindowQuestions.h"
 
 namespace twindir {
 
-class TForm1 : public toolkit::Form, private engine::FolderListSink {
+class TForm1 : public toolkit::Form, public MainWindowCommands, private engine::FolderListSink {
  public:
   TForm1(toolkit::Application& application, ProgramContext& context);
 
@@ -74,12 +75,12 @@ class TForm1 : public toolkit::Form, private engine::FolderListSink {
   // The list file path and the backup drive (two bytes, as in H:).
   [[nodiscard]] const folders::StartupPaths& Paths() const { return paths_; }
   [[nodiscard]] const std::string& BackupDrive() const { return paths_.BackupDrive; }
-  [[nodiscard]] char BackupDriveLetter() const { return paths_.BackupDriveLetter(); }
+  [[nodiscard]] char BackupDriveLetter() const override { return paths_.BackupDriveLetter(); }
 
   // The folder table. Windows that recount missing folders may change its
   // counters (MissingOnBackupCount); the registered folders change only
   // through AddFolder, RemoveFolder and ReplaceFolder.
-  [[nodiscard]] folders::FolderTable& Folders() { return table_; }
+  [[nodiscard]] folders::FolderTable& Folders() override { return table_; }
   [[nodiscard]] const folders::FolderTable& Folders() const { return table_; }
 
   // The file services, name order, clock and questions (message boxes and
@@ -92,9 +93,9 @@ class TForm1 : public toolkit::Form, private engine::FolderListSink {
   // the box saying why has been shown (the error box naming the list file,
   // or "Too many Directories!"), and the table and folder grid are as they
   // were.
-  bool AddFolder(std::string_view folder);
-  bool RemoveFolder(std::string_view folder);
-  bool ReplaceFolder(std::string_view old_folder, std::string_view new_folder);
+  bool AddFolder(std::string_view folder) override;
+  bool RemoveFolder(std::string_view folder) override;
+  bool ReplaceFolder(std::string_view old_folder, std::string_view new_folder) override;
 
   // --- Commands that the other windows run as well --------------------------
 
@@ -103,6 +104,11 @@ class TForm1 : public toolkit::Form, private engine::FolderListSink {
   // The sole-file search, on the side CheckBox1 shows (Button4): all folder
   // pairs into Form4, or the selected folder into Form5.
   void Button4Click();
+  // MainWindowCommands: the same commands for the other windows.
+  void RunFolderIdentity() override { Button3Click(); }
+  void RunSoleFileSearch(bool enable_command) override;
+  [[nodiscard]] int FolderRowCount() const override { return StringGrid1.RowCount(); }
+  void SelectFolderRow(int row) override { StringGrid1.SetRow(row); }
 
  private:
   void SetLayout();

@@ -5,8 +5,8 @@
 #include "engine/SoleFileActions.h"
 #include "platform/PathText.h"
 #include "platform/TextFormat.h"
+#include "windows/MainWindowCommands.h"
 #include "windows/SecondaryWindows.h"
-#include "windows/Unit1.h"
 #include "windows/WindowsTexts2.h"
 
 namespace twindir {
@@ -93,16 +93,15 @@ void TForm4::StringGrid1Click() {
 // list still holds the file.
 void TForm4::Button2Click() {
   if (!IsSoleFileRowSelected(StringGrid1)) return;
-  TForm1& main = *context_.Form1;
+  MainWindowCommands& main = *context_.main_window;
   (void)engine::RestoreSoleFileFromBackup(context_.fs, SelectedText(StringGrid1),
                                           main.BackupDriveLetter());
-  main.Button4.SetEnabled(true);
-  main.Button4Click();
+  main.RunSoleFileSearch(true);
 }
 
 void TForm4::Button3Click() {
   if (!IsSoleFileRowSelected(StringGrid1)) return;
-  TForm1& main = *context_.Form1;
+  MainWindowCommands& main = *context_.main_window;
   const std::string backup_path =
       platform::MirrorPath(SelectedText(StringGrid1), main.BackupDriveLetter());
   const toolkit::ModalResult answer = App().MessageBox(
@@ -110,11 +109,10 @@ void TForm4::Button3Click() {
       std::string(texts2::DeleteFromBackupQuestion), toolkit::MessageButtons::OKCancel);
   // A deletion that fails shows nothing; the refreshed list still holds the file.
   if (answer == toolkit::ModalResult::OK) (void)context_.fs.DeleteFile(backup_path);
-  main.Button4.SetEnabled(true);
-  main.Button4Click();
+  main.RunSoleFileSearch(true);
 }
 
 // Works on the folder selected in the main window, whatever is selected here.
-void TForm4::Button4Click() { context_.Form1->Button3Click(); }
+void TForm4::Button4Click() { context_.main_window->RunFolderIdentity(); }
 
 }  // namespace twindir

@@ -5,8 +5,8 @@
 
 #include "engine/SoleFileActions.h"
 #include "platform/PathText.h"
+#include "windows/MainWindowCommands.h"
 #include "windows/SecondaryWindows.h"
-#include "windows/Unit1.h"
 #include "windows/WindowsTexts2.h"
 
 namespace twindir {
@@ -102,10 +102,10 @@ void TForm5::StringGrid1Click() {
 // nothing; the refreshed list still holds the file.
 void TForm5::Button2Click() {
   if (!IsSoleFileRowSelected(StringGrid1)) return;
-  TForm1& main = *context_.Form1;
+  MainWindowCommands& main = *context_.main_window;
   (void)engine::CopySoleFileToBackup(context_.fs, Label2.Caption(), SelectedText(StringGrid1),
                                      main.BackupDriveLetter());
-  main.Button4Click();
+  main.RunSoleFileSearch(false);
 }
 
 void TForm5::Button3Click() {
@@ -115,7 +115,7 @@ void TForm5::Button3Click() {
       path, std::string(texts2::DeleteFromHddQuestion), toolkit::MessageButtons::OKCancel);
   // A deletion that fails shows nothing; the refreshed list still holds the file.
   if (answer == toolkit::ModalResult::OK) (void)context_.fs.DeleteFile(path);
-  context_.Form1->Button4Click();
+  context_.main_window->RunSoleFileSearch(false);
 }
 
 void TForm5::Button4Click() { StepFolder(-1); }
@@ -124,7 +124,7 @@ void TForm5::Button5Click() { StepFolder(+1); }
 
 // Works on the folder selected in the main window: the one shown here unless
 // the user has selected another there since.
-void TForm5::Button6Click() { context_.Form1->Button3Click(); }
+void TForm5::Button6Click() { context_.main_window->RunFolderIdentity(); }
 
 // Steps from the folder shown here (Edit1), not from the main window's
 // selection. Both ends are bounded by the folder grid's rows, so a folder
@@ -136,13 +136,13 @@ void TForm5::StepFolder(int step) {
       std::from_chars(shown_text.data(), shown_text.data() + shown_text.size(), shown);
   if (error != std::errc() || end != shown_text.data() + shown_text.size()) return;
 
-  TForm1& main = *context_.Form1;
+  MainWindowCommands& main = *context_.main_window;
   const int row = shown + step;
-  if (row < 0 || row >= main.StringGrid1.RowCount()) return;
+  if (row < 0 || row >= main.FolderRowCount()) return;
   Edit1.SetText(std::to_string(row));
   // Another row runs the main window's folder view, as a click on it would.
-  main.StringGrid1.SetRow(row);
-  main.Button4Click();
+  main.SelectFolderRow(row);
+  main.RunSoleFileSearch(false);
 }
 
 }  // namespace twindir

@@ -5,8 +5,8 @@
 #include "engine/UndefinedFolders.h"
 #include "folders/FolderList.h"
 #include "platform/PathText.h"
+#include "windows/MainWindowCommands.h"
 #include "windows/SecondaryWindows.h"
-#include "windows/Unit1.h"
 #include "windows/WindowsTexts2.h"
 
 namespace twindir {
@@ -88,7 +88,7 @@ void TForm6::Button2Click() {
     const std::string old_folder = SelectedText(StringGrid1);
     const std::string new_folder = folders::DirAddFolder(OpenDialog1.FileName());
     // A list file that was not written has been reported; nothing changed.
-    if (!context_.Form1->ReplaceFolder(old_folder, new_folder)) return;
+    if (!context_.main_window->ReplaceFolder(old_folder, new_folder)) return;
   }
   RecountMissingFolders();
   DisableActions();
@@ -102,7 +102,7 @@ void TForm6::Button3Click() {
                        toolkit::MessageButtons::OKCancel) != toolkit::ModalResult::OK) {
     return;
   }
-  if (!context_.Form1->RemoveFolder(old_folder)) return;
+  if (!context_.main_window->RemoveFolder(old_folder)) return;
   RecountMissingFolders();
   DisableActions();
 }
@@ -118,7 +118,7 @@ void TForm6::Button4Click() {
     DisableActions();
     return;
   }
-  TForm1& main = *context_.Form1;
+  MainWindowCommands& main = *context_.main_window;
   if (!main.AddFolder(folder)) return;
   RecountMissingFolders();
   const std::string mirror = platform::MirrorPath(folder, main.BackupDriveLetter());
@@ -131,7 +131,7 @@ void TForm6::Button4Click() {
 }
 
 void TForm6::RecountMissingFolders() {
-  ShowRows(StringGrid1, engine::RecountMissingOnHdd(context_.fs, context_.Form1->Folders()));
+  ShowRows(StringGrid1, engine::RecountMissingOnHdd(context_.fs, context_.main_window->Folders()));
 }
 
 void TForm6::DisableActions() {

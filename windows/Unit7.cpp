@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/UndefinedFolders.h"
+#include "windows/MainWindowCommands.h"
 #include "windows/SecondaryWindows.h"
-#include "windows/Unit1.h"
 #include "windows/WindowsTexts2.h"
 
 namespace twindir {
@@ -76,7 +76,7 @@ void TForm7::Button3Click() {
     Button3.SetEnabled(false);
     return;
   }
-  folders::FolderTable& table = context_.Form1->Folders();
+  folders::FolderTable& table = context_.main_window->Folders();
   ShowRows(StringGrid1, engine::RecountMissingOnBackup(context_.fs, table));
   Button3.SetEnabled(false);
   const std::optional<std::string> reference = engine::ReferenceFolderOf(table, folder);

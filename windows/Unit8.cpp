@@ -15,13 +15,11 @@ namespace colors = toolkit::colors;
 TForm8::TForm8(toolkit::Application& application, ProgramContext& /*context*/)
     : Form(application, "Form8") {
   SetCaption(std::string(texts1::VersionCaption));
-  // Sizeable, but without title-bar buttons. The layout gives the outer
-  // size 384 by 261: a 4-pixel sizing frame on each side and a 19-pixel
-  // title bar leave this client area.
+  // Sizeable, but without title-bar buttons; the layout gives the outer size.
   SetBorderStyle(toolkit::BorderStyle::Sizeable);
   SetTitleButtons(false);
   SetPlace(426, 305);
-  SetClientSize(376, 234);
+  SetSize(384, 261);
   SetColor(toolkit::Rgb::FromPacked(11440649));
   SetFont(GothicBold(13, colors::WindowText));
 

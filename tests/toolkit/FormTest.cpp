@@ -176,5 +176,48 @@ TEST_F(FormTest, AFormListsItselfFirstThenEveryComponentInOrder) {
   EXPECT_NE(std::find(names.begin(), names.end(), "Form1.QuitQ1.Caption"), names.end());
 }
 
+// The outer size is the client area with the frame: border, title bar and
+// menu bar. The client area stays put when the frame changes.
+TEST_F(FormTest, TheOuterSizeIsTheClientAreaWithItsFrame) {
+  struct Row {
+    BorderStyle border;
+    bool menu;
+    int width;
+    int height;
+  };
+  const Row rows[] = {
+      {BorderStyle::Single, true, 689, 493},   // 3-pixel border, title bar, menu bar
+      {BorderStyle::Single, false, 689, 474},  // no menu bar
+      {BorderStyle::Sizeable, false, 691, 476},
+      {BorderStyle::None, false, 683, 449},  // no frame at all
+      {BorderStyle::None, true, 683, 468},
+  };
+  form.SetClientSize(683, 449);
+  for (const Row& row : rows) {
+    form.SetBorderStyle(row.border);
+    form.SetMenu(row.menu ? &form.MainMenu1 : nullptr);
+    EXPECT_EQ(form.Width(), row.width) << ToString(row.border) << " menu " << row.menu;
+    EXPECT_EQ(form.Height(), row.height) << ToString(row.border) << " menu " << row.menu;
+    EXPECT_EQ(form.ClientWidth(), 683);
+    EXPECT_EQ(form.ClientHeight(), 449);
+  }
+  form.SetSize(384, 261);  // no frame, a menu bar
+  EXPECT_EQ(form.ClientWidth(), 384);
+  EXPECT_EQ(form.ClientHeight(), 242);
+  form.SetMenu(nullptr);
+  form.SetBorderStyle(BorderStyle::Sizeable);
+  form.SetSize(384, 261);
+  EXPECT_EQ(form.ClientWidth(), 376);
+  EXPECT_EQ(form.ClientHeight(), 234);
+  std::vector<std::string> lines;
+  form.ListProperties([&](std::string_view name, std::string_view value) {
+    lines.push_back(std::string(name) + "=" + std::string(value));
+  });
+  for (const char* line :
+       {"Form1.Width=384", "Form1.Height=261", "Form1.ClientWidth=376", "Form1.ClientHeight=234"}) {
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  }
+}
+
 }  // namespace
 }  // namespace twindir::toolkit
