@@ -214,7 +214,8 @@ void ScenarioRunner::Run(const DumpCommand& command) {
 // `dump Form1.Button3.Caption`, `dump Form1.Caption`: the records of that
 // name, and for a name without an index all its indexed records
 // (`Cells` gives every `Cells[C,R]`). An indexed record that is not listed
-// is empty (a grid lists no empty cell), so it prints with an empty value.
+// is empty (a grid lists no empty cell), so it prints with an empty value;
+// a whole indexed property with no item listed prints nothing.
 void ScenarioRunner::DumpProperty(const toolkit::Form& form, const Target& target) {
   const std::string wanted = Name(target);
   const std::string wanted_indexed = wanted + "[";
@@ -230,9 +231,10 @@ void ScenarioRunner::DumpProperty(const toolkit::Form& form, const Target& targe
     form.ListProperties(print);
   } else {
     const std::string component_name = target.control.substr(0, dot);
-    const toolkit::Component* component = form.FindComponent(component_name);
+    component = form.FindComponent(component_name);
     if (component == nullptr)
       throw ScenarioError("unknown control " + target.form + "." + component_name);
+  const toolkit::Component* component = nullptr;
     component->ListProperties(print);
   }
   if (found) return;
@@ -243,6 +245,8 @@ void ScenarioRunner::DumpProperty(const toolkit::Form& form, const Target& targe
 void ScenarioRunner::Run(const ShotCommand& command) {
   if (session_ == nullptr) throw ScenarioError("shot needs --qt");
   toolkit::Form& form = FindForm(command.form);
+  // A grid with no non-empty cell lists no Cells record: nothing to print.
+  if (component && component->HasIndexedProperty(target.control.substr(dot + 1))) return;
   const std::filesystem::path folder = std::filesystem::path(command.file).parent_path();
   std::error_code error;
   if (!folder.empty()) std::filesystem::create_directories(folder, error);

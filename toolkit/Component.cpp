@@ -12,6 +12,8 @@ void Component::ListProperties(const PropertyVisitor& visitor) const {
   WriteProperties(PropertyWriter(owner_.Name() + "." + name_ + ".", visitor));
 }
 
+bool Component::HasIndexedProperty(std::string_view) const { return false; }
+
 void Component::WriteProperties(const PropertyWriter&) const {}
 
 void Component::Notify(Property property) const {

@@ -7,6 +7,7 @@
 // declaration order. Components are neither copied nor moved.
 
 #include <string>
+#include <string_view>
 
 #include "toolkit/Peer.h"
 #include "toolkit/PropertyWriter.h"
@@ -26,6 +27,9 @@ class Component {
 
   // Every property, named "FORM.COMPONENT.PROPERTY", in a fixed order.
   void ListProperties(const PropertyVisitor& visitor) const;
+  // Whether the component has the indexed property name ("Cells" of a grid),
+  // whose records it lists only for its non-empty items.
+  [[nodiscard]] virtual bool HasIndexedProperty(std::string_view name) const;
 
   // The backend's mirror of this component, or nullptr (headless).
   void SetPeer(Peer* peer) { peer_ = peer; }

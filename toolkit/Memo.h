@@ -33,6 +33,9 @@ class Memo : public Control {
 
  protected:
   void WriteProperties(const PropertyWriter& out) const override;
+  [[nodiscard]] bool HasIndexedProperty(std::string_view name) const override {
+    return name == "Lines";
+  }
 
  private:
   std::vector<std::string> lines_;

@@ -61,6 +61,9 @@ class StringGrid : public Control {
 
  protected:
   void WriteProperties(const PropertyWriter& out) const override;
+  [[nodiscard]] bool HasIndexedProperty(std::string_view name) const override {
+    return name == "Cells";
+  }
 
  private:
   [[nodiscard]] bool Holds(int col, int row) const;
