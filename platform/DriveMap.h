@@ -30,9 +30,9 @@ class DriveMap {
   [[nodiscard]] static std::optional<DriveMap> Parse(std::string_view map_text);
 
   // The map of the real program: TWINDIR_DRIVES when set and well formed;
-  // otherwise C: is home, Z: is /, and the mount point holding start_dir,
-  // when it is neither under home nor / itself, takes the first free letter
-  // from D: on.
+  // otherwise C: is home, Z: is /, and the mount point of the file system
+  // holding start_dir, unless that is the file system of home or of /,
+  // takes the first free letter from D: on (also when mounted under home).
   [[nodiscard]] static DriveMap ForUser(const std::string& home, const std::string& start_dir);
 
   // The native root of a drive letter, or nullptr when it is not mapped.

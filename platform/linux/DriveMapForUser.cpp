@@ -26,6 +26,15 @@ std::string MountPointOf(const std::string& path) {
   return current;
 }
 
+// True when both folders lie on one file system (one that cannot be
+// examined counts as the same, so that it gets no letter of its own).
+bool OnSameFileSystem(const std::string& a, const std::string& b) {
+  struct stat a_st {};
+  struct stat b_st {};
+  if (stat(a.c_str(), &a_st) != 0 || stat(b.c_str(), &b_st) != 0) return true;
+  return a_st.st_dev == b_st.st_dev;
+}
+
 }  // namespace
 
 DriveMap DriveMap::ForUser(const std::string& home, const std::string& start_dir) {
@@ -39,8 +48,11 @@ DriveMap DriveMap::ForUser(const std::string& home, const std::string& start_dir
   char* real = realpath(start_dir.c_str(), nullptr);
   const std::string start = real ? real : NormalizeRoot(start_dir);
   std::free(real);
+  // The start-up folder's file system gets a letter of its own wherever it
+  // is mounted (a medium mounted at ~/usb included), unless it is the file
+  // system of C: or Z: itself.
   const std::string mount = MountPointOf(start);
-  if (mount != "/" && !IsUnder(mount, home_root)) {
+  if (!OnSameFileSystem(mount, home_root) && !OnSameFileSystem(mount, "/")) {
     for (char letter = 'D'; letter < 'Z'; ++letter) {
       if (!map.Root(letter)) {
         map.Map(letter, mount);
