@@ -22,6 +22,11 @@ FileAddOutcome AddFilesToBackup(const Services& services, folders::FolderList& l
 
   const std::optional<std::vector<std::string>> chosen = services.questions.ChooseFiles();
   if (!chosen || chosen->empty()) return {Stage::Cancelled};
+  // A folder of the backup drive would be its own mirror: never in step.
+  if (folders::OnBackupDrive(chosen->front(), list.Paths())) {
+    services.questions.Inform(folders::FileOnBackupDriveText(chosen->front(), list.Paths()));
+    return {Stage::OnBackupDrive};
+  }
 
   const folders::RewriteResult rewrite =
       list.AddFolder(load.table, platform::FolderOf(chosen->front()));

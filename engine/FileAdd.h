@@ -26,6 +26,7 @@ class FolderListSink {
 struct FileAddOutcome {
   enum class Stage {
     Cancelled,       // the dialog was cancelled; only the reload happened
+    OnBackupDrive,   // the files chosen lie on the backup drive: refused in a box
     NotRegistered,   // the list file could not be written: nothing else was done
     NoMirrorFolder,  // the mirror folder cannot be made (CannotCreateDirectory); the
                      // folder stays registered

@@ -2,6 +2,7 @@
 
 #include "folders/FoldersTexts.h"
 #include "platform/PathText.h"
+#include "platform/TextFormat.h"
 
 namespace twindir::folders {
 
@@ -43,6 +44,17 @@ std::string BackupDriveCaption(std::string_view backup_drive) {
   caption += backup_drive;
   caption += ')';
   return caption;
+}
+
+bool OnBackupDrive(std::string_view path, const StartupPaths& paths) {
+  return path.size() >= 2 && path[1] == ':' && paths.BackupDrive.size() >= 2 &&
+         platform::IsAsciiLetter(path[0]) &&
+         platform::AsciiUpper(path[0]) == platform::AsciiUpper(paths.BackupDriveLetter());
+}
+
+std::string FileOnBackupDriveText(std::string_view chosen_file, const StartupPaths& paths) {
+  return platform::Format(texts::FileOnBackupDrive.data(), std::string(chosen_file).c_str(),
+                          paths.BackupDrive.c_str());
 }
 
 }  // namespace twindir::folders

@@ -20,6 +20,15 @@ struct StartupPaths {
   }
 };
 
+// True when a drive-form path lies on the backup drive: its drive letter is
+// the backup drive's, in either case.
+[[nodiscard]] bool OnBackupDrive(std::string_view path, const StartupPaths& paths);
+
+// The box that refuses a file chosen on the backup drive for registering its
+// folder (Dir Add, File Add, Dir Set): such a folder would be its own mirror.
+[[nodiscard]] std::string FileOnBackupDriveText(std::string_view chosen_file,
+                                                const StartupPaths& paths);
+
 // The list file path and backup drive for a current directory in drive form
 // (`H:\Sync`, `H:\`) or network form. A network path is rewritten into drive
 // form by the first character of its share name: `\\pc\h\Sync` gives

@@ -18,6 +18,8 @@ class MainWindowCommands {
   virtual bool AddFolder(std::string_view folder) = 0;
   virtual bool RemoveFolder(std::string_view folder) = 0;
   virtual bool ReplaceFolder(std::string_view old_folder, std::string_view new_folder) = 0;
+  // A chosen file on the backup drive is refused; see TForm1::RefusedOnBackupDrive.
+  virtual bool RefusedOnBackupDrive(std::string_view chosen_file) = 0;
 
   // Folder identity of the folder grid's selected folder.
   virtual void RunFolderIdentity() = 0;

@@ -309,9 +309,16 @@ void TForm1::Button1Click() {
 // Unregisters the folder grid's selected folder (not the row right-clicked)
 // once the user confirms; no file or folder is touched.
 void TForm1::Delete1Click() {
+  if (RefusedOnBackupDrive(OpenDialog1.FileName())) return;
   if (!table_.ListLoaded || table_.FolderCount == 0) return;
   const int row = StringGrid1.Row();
   if (row >= StringGrid1.RowCount()) return;
+bool TForm1::RefusedOnBackupDrive(std::string_view chosen_file) {
+  if (!folders::OnBackupDrive(chosen_file, paths_)) return false;
+  questions_.Inform(folders::FileOnBackupDriveText(chosen_file, paths_));
+  return true;
+}
+
   const std::string folder = StringGrid1.Cells(0, row);
   if (!questions_.Confirm(folder, texts1::UnregisterCaption, engine::BoxIcon::None)) return;
   RemoveFolder(folder);

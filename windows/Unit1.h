@@ -97,6 +97,10 @@ class TForm1 : public toolkit::Form, public MainWindowCommands, private engine::
   bool RemoveFolder(std::string_view folder) override;
   bool ReplaceFolder(std::string_view old_folder, std::string_view new_folder) override;
 
+  // A file chosen to register its folder that lies on the backup drive is
+  // refused: the box saying why is shown, and the result is true.
+  bool RefusedOnBackupDrive(std::string_view chosen_file) override;
+
   // --- Commands that the other windows run as well --------------------------
 
   // Folder identity of the folder grid's selected folder (Button3).

@@ -81,10 +81,12 @@ void TForm6::StringGrid1Click() {
 }
 
 // Dir Set: the folder of the chosen file is registered in place of the
-// missing one. A cancelled dialog changes nothing but still recounts.
+// missing one. A cancelled dialog, or a file refused on the backup drive,
+// changes nothing but still recounts.
 void TForm6::Button2Click() {
   if (!IsFolderRowSelected(StringGrid1)) return;
-  if (OpenDialog1.Execute()) {
+  if (OpenDialog1.Execute() &&
+      !context_.main_window->RefusedOnBackupDrive(OpenDialog1.FileName())) {
     const std::string old_folder = SelectedText(StringGrid1);
     const std::string new_folder = folders::DirAddFolder(OpenDialog1.FileName());
     // A list file that was not written has been reported; nothing changed.

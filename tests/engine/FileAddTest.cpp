@@ -147,21 +147,27 @@ TEST_F(FileAddTest, WithFiveHundredFoldersRegisteredTheBoxIsShownAndTheFilesAreC
   EXPECT_EQ(TimeOf("H:\\Mydir\\Sample\\a.txt"), kT0);
 }
 
-// Its folder is its own mirror folder: every copy is a copy of a file onto
-// itself, which the safe copy refuses, and the box counts it.
-TEST_F(FileAddTest, AFileChosenOnTheBackupDriveIsNotCopiedOntoItself) {
+// Its folder would be its own mirror folder, never in step: the box says so,
+// nothing is registered and nothing is copied, whatever the letter's case.
+TEST_F(FileAddTest, AFileChosenOnTheBackupDriveIsRefused) {
+  Write(kListFile, "C:\\Mydir\r\n", kT0);
   Write("H:\\Mydir\\a.txt", "backup", kT0);
 
-  const FileAddOutcome outcome = Add({{"H:\\Mydir\\a.txt"}});
+  for (const std::string_view chosen : {"H:\\Mydir\\a.txt", "h:\\TWINDIR\\TWINDIR.DAT"}) {
+    questions_.informs.clear();
+    const FileAddOutcome outcome = Add({{chosen}});
 
-  EXPECT_EQ(outcome.stage, Stage::Copied);
-  EXPECT_EQ(outcome.copied, 0);
-  EXPECT_EQ(outcome.failed, 1);
-  EXPECT_THAT(questions_.informs, ElementsAre(Cp("1 個のファイルをMOにコピーできませんでした")));
-  EXPECT_EQ(ListFile(), "H:\\Mydir\r\n");
+    EXPECT_EQ(outcome.stage, Stage::OnBackupDrive) << chosen;
+    EXPECT_THAT(questions_.informs,
+                ElementsAre(Cp(std::string(chosen) +
+                               "\nはバックアップドライブ MO (H:) のファイルです．"
+                               "\nMOのフォルダは自分自身の写しになり，更新されません．"
+                               "\nハードディスクのファイルを選んでください．")))
+        << chosen;
+  }
+  EXPECT_EQ(ListFile(), "C:\\Mydir\r\n");
+  EXPECT_EQ(fs_.copies, 0);
   EXPECT_EQ(ContentsOf("H:\\Mydir\\a.txt"), "backup");
-  EXPECT_EQ(TimeOf("H:\\Mydir\\a.txt"), kT0);
-  EXPECT_THAT(NamesIn("H:\\Mydir"), ElementsAre("a.txt"));
 }
 
 TEST_F(FileAddTest, AListFileThatCannotBeWrittenEndsTheCommand) {

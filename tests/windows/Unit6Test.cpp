@@ -107,6 +107,25 @@ TEST_F(UndefinedHddFoldersWindowTest, DirSetCancelledChangesNothingButRecounts) 
   EXPECT_FALSE(ActionsEnabled());
 }
 
+// A folder of the backup drive would be its own mirror: refused in a box,
+// and nothing is registered in place of the missing folder.
+TEST_F(UndefinedHddFoldersWindowTest, DirSetRefusesAFileOnTheBackupDrive) {
+  StartWithOneMissing();
+  Select(Form6().StringGrid1, 0);
+  Choose("h:\\Gone\\a.txt");
+  Click(Form6().Button2);
+
+  EXPECT_THAT(recorder_.boxes,
+              ElementsAre(Box{"TWINDIR 3.5",
+                              "h:\\Gone\\a.txt\nはバックアップドライブ MO (H:) のファイルです．"
+                              "\nMOのフォルダは自分自身の写しになり，更新されません．"
+                              "\nハードディスクのファイルを選んでください．",
+                              toolkit::MessageButtons::OK}));
+  EXPECT_THAT(ListFileLines(), ElementsAre("C:\\Gone", "C:\\Here"));
+  EXPECT_THAT(Rows(Form6().StringGrid1), ElementsAre("C:\\Gone", "   1 フォルダがありません"));
+  EXPECT_FALSE(ActionsEnabled());
+}
+
 TEST_F(UndefinedHddFoldersWindowTest, DirDelAsksWithThePathAndOnlyOkUnregisters) {
   StartWithOneMissing();
   const Box question{"このフォルダ名を更新リストから削除しますか?", "C:\\Gone",

@@ -241,7 +241,8 @@ class FileAddCase : public EngineCase {
                   claims);
     switch (outcome.stage) {
       case Stage::Cancelled:
-        ADD_FAILURE() << "File Add cancelled itself";
+      case Stage::OnBackupDrive:
+        ADD_FAILURE() << "File Add did not take the hard-disk files";
         break;
       case Stage::NotRegistered:
         if (rewrite_failed) claims.failed_count += files;
