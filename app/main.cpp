@@ -67,7 +67,7 @@ void RunProgram(toolkit::Application& app, toolkit::Session& session,
       platform::OpenFileSystem(*drives, StartDirectory(app, *drives, native_directory));
   platform::SystemClock clock;
   const platform::NameOrder order;
-  ProgramContext context{*fs, clock, order};
+  ProgramContext context{*fs, clock, order, platform::UserFolder(*drives)};
 
   const toolkit::Session::Attached windows(session, app);
   CreateWindows(app, context);
@@ -82,6 +82,9 @@ int main(int argc, char** argv) {
       toolkit::OpenDesktopSession(argc, argv, [&drives](std::string_view native_path) {
         return drives ? drives->ToDriveForm(native_path) : std::nullopt;
       });
+  session->SetToNative([&drives](std::string_view drive_form) {
+    return drives ? drives->ToNative(drive_form) : std::nullopt;
+  });
   toolkit::Application app(session->Dialogs());
   app.SetTitle(std::string(texts1::ApplicationTitle));
   try {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Cp932.h"
 #include "platform/NativeName.h"
 #include "platform/PathText.h"
 
@@ -85,6 +86,26 @@ std::optional<std::string> DriveMap::ToDriveForm(std::string_view native_path) c
     first = false;
   }
   return out;
+}
+
+std::optional<std::string> DriveMap::ToNative(std::string_view drive_form) const {
+  if (drive_form.size() < 2 || drive_form[1] != ':') return std::nullopt;
+  const std::string* root = Root(drive_form[0]);
+  if (!root) return std::nullopt;
+  std::string native = *root;
+  const std::optional<std::string> rest = Cp932ToUtf8(drive_form.substr(2));
+  if (!rest) return std::nullopt;
+  for (const char c : *rest) {
+    const char native_char = c == '\\' ? '/' : c;
+    if (native_char == '/' && !native.empty() && native.back() == '/') continue;
+    native.push_back(native_char);
+  }
+  return NormalizeRoot(native);
+}
+
+std::string DriveMap::UserFolder(std::string_view home) const {
+  if (std::optional<std::string> folder = ToDriveForm(home)) return *std::move(folder);
+  return Root('C') ? std::string("C:\\") : std::string();
 }
 
 }  // namespace twindir::platform

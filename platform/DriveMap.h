@@ -46,6 +46,16 @@ class DriveMap {
   // written in code page 932.
   [[nodiscard]] std::optional<std::string> ToDriveForm(std::string_view native_path) const;
 
+  // Drive form (`C:\Mydir`) to the native path it names, for showing a
+  // folder in a file dialog; nullopt for a path of no mapped drive or one
+  // that is not code page 932.
+  [[nodiscard]] std::optional<std::string> ToNative(std::string_view drive_form) const;
+
+  // The hard-disk folder where the user's own files are, in drive form:
+  // the home folder when a drive holds it, else the root of C: when that is
+  // mapped, else empty.
+  [[nodiscard]] std::string UserFolder(std::string_view home) const;
+
  private:
   std::vector<std::pair<char, std::string>> drives_;  // upper-case letter, root
 };

@@ -19,6 +19,11 @@ namespace twindir::platform {
 // the system's default map.
 [[nodiscard]] DriveMap UserDriveMap(const std::string& native_start_directory);
 
+// The folder where the user keeps their own files (home on Linux, the
+// documents folder on Windows) in drive form, where file dialogs open
+// before the user has chosen a file; empty when no drive holds it.
+[[nodiscard]] std::string UserFolder(const DriveMap& drives);
+
 // The system's real file services over drives; current_directory is what
 // CurrentDirectory() reports (drive form, code page 932).
 [[nodiscard]] std::unique_ptr<FileSystem> OpenFileSystem(DriveMap drives,

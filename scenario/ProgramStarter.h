@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -17,6 +18,8 @@ struct ProgramServices {
   platform::FileSystem& files;
   platform::Clock& clock;
   const platform::NameOrder& name_order;
+  // The drive-form folder where file dialogs open first; empty: none.
+  std::string user_folder;
 };
 
 // Whatever the started program needs kept alive while the scenario runs

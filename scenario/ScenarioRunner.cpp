@@ -105,6 +105,10 @@ const platform::DriveMap& ScenarioRunner::Drives() {
   return *user_drives_;
 }
 
+// Where file dialogs open first: the user's home when a drive holds it,
+// else the root of C:, as in the program.
+std::string ScenarioRunner::UserFolder() { return platform::UserFolder(Drives()); }
+
 std::string ScenarioRunner::StartDirectory() {
   if (cwd_) return *cwd_;
   std::optional<std::string> here = Drives().ToDriveForm(platform::NativeCurrentDirectory());
@@ -134,7 +138,7 @@ void ScenarioRunner::Run(const StartCommand&) {
   files_ = std::make_unique<FreeSpaceOverride>(*system_files_, free_bytes_);
   started_ = true;
   try {
-    program_ = starter_(application_, ProgramServices{*files_, clock_, name_order_});
+    program_ = starter_(application_, ProgramServices{*files_, clock_, name_order_, UserFolder()});
   } catch (const std::exception& error) {
     // What the program does with an exception from window creation: show
     // it and end.
@@ -227,6 +231,7 @@ void ScenarioRunner::DumpProperty(const toolkit::Form& form, const Target& targe
     }
   };
   const std::size_t dot = target.control.find('.');
+  const toolkit::Component* component = nullptr;
   if (dot == std::string::npos) {
     form.ListProperties(print);
   } else {
@@ -234,10 +239,11 @@ void ScenarioRunner::DumpProperty(const toolkit::Form& form, const Target& targe
     component = form.FindComponent(component_name);
     if (component == nullptr)
       throw ScenarioError("unknown control " + target.form + "." + component_name);
-  const toolkit::Component* component = nullptr;
     component->ListProperties(print);
   }
   if (found) return;
+  // A grid with no non-empty cell lists no Cells record: nothing to print.
+  if (component && component->HasIndexedProperty(target.control.substr(dot + 1))) return;
   if (!wanted.ends_with("]")) throw ScenarioError("unknown control or property " + wanted);
   printer_.PrintUtf8(wanted, "");
 }
@@ -245,8 +251,6 @@ void ScenarioRunner::DumpProperty(const toolkit::Form& form, const Target& targe
 void ScenarioRunner::Run(const ShotCommand& command) {
   if (session_ == nullptr) throw ScenarioError("shot needs --qt");
   toolkit::Form& form = FindForm(command.form);
-  // A grid with no non-empty cell lists no Cells record: nothing to print.
-  if (component && component->HasIndexedProperty(target.control.substr(dot + 1))) return;
   const std::filesystem::path folder = std::filesystem::path(command.file).parent_path();
   std::error_code error;
   if (!folder.empty()) std::filesystem::create_directories(folder, error);

@@ -70,6 +70,7 @@ class ScenarioRunner {
   // The program's current directory: the `cwd` line, or the runner's own
   // directory in drive form.
   [[nodiscard]] std::string StartDirectory();
+  [[nodiscard]] std::string UserFolder();
 
   ProgramStarter starter_;
   toolkit::Session* session_;

@@ -11,7 +11,7 @@ namespace {
 class Windows : public twindir::scenario::StartedProgram {
  public:
   explicit Windows(const twindir::scenario::ProgramServices& services)
-      : context_{services.files, services.clock, services.name_order} {}
+      : context_{services.files, services.clock, services.name_order, services.user_folder} {}
   twindir::ProgramContext& Context() { return context_; }
 
  private:

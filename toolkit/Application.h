@@ -69,6 +69,10 @@ class Application {
   // A box with text and an OK button, titled with the application title.
   void ShowMessage(std::string text);
   [[nodiscard]] toolkit::Dialogs& Dialogs() const { return dialogs_; }
+  // The folder of the file last chosen in any file-open dialog, empty
+  // before the first choice: every dialog opens there from then on.
+  [[nodiscard]] const std::string& LastDialogFolder() const { return last_dialog_folder_; }
+  void SetLastDialogFolder(std::string folder) { last_dialog_folder_ = std::move(folder); }
 
   void SetPeer(ApplicationPeer* peer) { peer_ = peer; }
 
@@ -79,6 +83,7 @@ class Application {
   std::string title_;
   std::vector<std::unique_ptr<Form>> forms_;
   bool terminated_ = false;
+  std::string last_dialog_folder_;
   ApplicationPeer* peer_ = nullptr;
 };
 

@@ -26,6 +26,8 @@ struct MessageBoxRequest {
 
 struct OpenDialogRequest {
   bool multiple = false;  // several files may be chosen
+  // The drive-form folder the dialog opens in; empty: the system's choice.
+  std::string initial_folder;
 };
 
 // The chosen files as full drive-form paths (C:\Mydir\a.txt); nullopt when

@@ -1,5 +1,6 @@
 #include "toolkit/OpenDialog.h"
 
+#include "platform/PathText.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
 
@@ -8,9 +9,13 @@ namespace twindir::toolkit {
 OpenDialog::OpenDialog(Form& owner, std::string name) : Component(owner, std::move(name)) {}
 
 bool OpenDialog::Execute() {
-  OpenDialogResult result = Owner().App().Dialogs().ShowOpenDialog({multi_select_});
+  Application& app = Owner().App();
+  const std::string& last = app.LastDialogFolder();
+  OpenDialogResult result =
+      app.Dialogs().ShowOpenDialog({multi_select_, last.empty() ? initial_dir_ : last});
   if (!result || result->empty()) return false;
   files_ = std::move(*result);
+  app.SetLastDialogFolder(platform::FolderOf(files_.front()));
   return true;
 }
 

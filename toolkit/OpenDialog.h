@@ -17,6 +17,12 @@ class OpenDialog : public Component {
   [[nodiscard]] bool MultiSelect() const { return multi_select_; }
   void SetMultiSelect(bool multi_select) { multi_select_ = multi_select; }
 
+  // The drive-form folder the dialog opens in until a file has been chosen
+  // in any dialog of the application; from then on it opens in the folder
+  // of the file last chosen.
+  [[nodiscard]] const std::string& InitialDir() const { return initial_dir_; }
+  void SetInitialDir(std::string folder) { initial_dir_ = std::move(folder); }
+
   // Opens the dialog; true when the user chose at least one file, whose
   // paths (drive form) then are Files(). A cancelled dialog keeps the
   // files of the last choice.
@@ -30,6 +36,7 @@ class OpenDialog : public Component {
 
  private:
   bool multi_select_ = false;
+  std::string initial_dir_;
   std::vector<std::string> files_;
 };
 

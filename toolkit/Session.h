@@ -7,13 +7,20 @@
 // Headless runs need none: their forms hold their state and draw nothing.
 // Each backend implements this class and the makers in WindowBackend.h.
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/Application.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 
 namespace twindir::toolkit {
+
+// A path from one form to the other (native UTF-8 to drive form, or drive
+// form to native), or nullopt when no drive holds it.
+using PathTranslator = std::function<std::optional<std::string>(std::string_view path)>;
 
 class Session {
  public:
@@ -22,6 +29,9 @@ class Session {
   // The backend's message boxes and file dialog; valid for the life of the
   // session.
   [[nodiscard]] virtual toolkit::Dialogs& Dialogs() = 0;
+  // How the file dialog turns the drive-form folder it opens in into a
+  // native path; without it the dialog opens where the system chooses.
+  virtual void SetToNative(PathTranslator to_native) { (void)to_native; }
 
   // Shows the application's forms, those created so far and every later
   // one, as the backend's windows until Detach. The application must

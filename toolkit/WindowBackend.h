@@ -14,9 +14,6 @@
 
 namespace twindir::toolkit {
 
-// A native (UTF-8) path to drive form, or nullopt when no drive holds it.
-using PathTranslator = std::function<std::optional<std::string>(std::string_view native_path)>;
-
 // The backend's name as the scenario runner's option gives it: "qt" for
 // `--qt`, "win32" for `--win32`.
 [[nodiscard]] std::string_view WindowBackendName();

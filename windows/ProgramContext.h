@@ -5,6 +5,8 @@
 // creation handler, which runs first, finds the others still null. The
 // secondary windows reach the main window through main_window only.
 
+#include <string>
+
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/NameOrder.h"
@@ -25,6 +27,10 @@ struct ProgramContext {
   platform::FileSystem& fs;
   platform::Clock& clock;
   const platform::NameOrder& order;
+  // The drive-form folder where the file dialogs open until the user has
+  // chosen a file (the home folder, the user's documents); empty: the
+  // system's choice.
+  std::string user_folder;
 
   MainWindowCommands* main_window = nullptr;  // Form1
   TForm1* Form1 = nullptr;

@@ -210,6 +210,9 @@ void TForm1::FormCreate() {
   paths_ = folders::StartupPathsFor(context_.fs.CurrentDirectory());
   Label1.SetCaption(folders::BackupDriveCaption(paths_.BackupDrive));
   folder_list_.emplace(context_.fs, context_.order, paths_);
+  // The dialog opens on the hard disk, not in the program's folder on the
+  // medium, until the user has chosen a file.
+  OpenDialog1.SetInitialDir(context_.user_folder);
   ApplyLoad(folder_list_->LoadAtStartUp());
 
   StringGrid2.SetRowCount(1);

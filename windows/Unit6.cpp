@@ -63,6 +63,7 @@ void TForm6::ShowUndefinedFolders(const engine::UndefinedFolders& folders) {
 }
 
 void TForm6::FormCreate() {
+  OpenDialog1.SetInitialDir(context_.user_folder);
   SetCaption(std::string(texts2::Form6Caption));
   Label1.SetCaption(std::string(texts2::Form6Label1Caption));
   Button1.SetCaption(std::string(texts2::CloseCaption));

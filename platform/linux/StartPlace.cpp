@@ -23,6 +23,11 @@ DriveMap UserDriveMap(const std::string& native_start_directory) {
   return DriveMap::ForUser(home ? home : "/", native_start_directory);
 }
 
+std::string UserFolder(const DriveMap& drives) {
+  const char* home = std::getenv("HOME");
+  return drives.UserFolder(home ? home : "/");
+}
+
 std::unique_ptr<FileSystem> OpenFileSystem(DriveMap drives, std::string current_directory) {
   return std::make_unique<LinuxFileSystem>(std::move(drives), std::move(current_directory));
 }

@@ -86,5 +86,45 @@ TEST(DriveMap, ToDriveFormTakesTheLongestRoot) {
   EXPECT_EQ(only_c.ToDriveForm("/etc"), std::nullopt);
 }
 
+// The folder a file dialog opens in, from drive form back to native.
+TEST(DriveMap, ToNative) {
+  DriveMap map;
+  map.Map('C', "/home/me");
+  map.Map('Z', "/");
+  struct Row {
+    std::string drive_form;
+    std::optional<std::string> native;
+  };
+  const auto rows = std::to_array<Row>({
+      {"C:\\", "/home/me"},
+      {"c:\\Mydir\\Sample", "/home/me/Mydir/Sample"},
+      {Sjis("C:\\ソ表\\x"), "/home/me/ソ表/x"},  // 5C trail bytes are no separators
+      {"Z:\\etc", "/etc"},
+      {"Z:\\", "/"},
+      {"H:\\Mydir", std::nullopt},
+      {"Mydir", std::nullopt},
+  });
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(map.ToNative(rows[i].drive_form), rows[i].native) << "row " << i;
+  }
+}
+
+// The hard-disk folder file dialogs open in before the user has chosen one.
+TEST(DriveMap, UserFolder) {
+  DriveMap map;
+  map.Map('C', "/home/me");
+  map.Map('H', "/home/me/usb");
+  EXPECT_EQ(map.UserFolder("/home/me"), "C:\\");
+  EXPECT_EQ(map.UserFolder("/home/me/"), "C:\\");
+  EXPECT_EQ(map.UserFolder("/root"), "C:\\");  // home on no drive: C:'s root
+  DriveMap no_c;
+  no_c.Map('H', "/media/me/MO");
+  EXPECT_EQ(no_c.UserFolder("/root"), "");
+  DriveMap srv;
+  srv.Map('C', "/srv");
+  srv.Map('H', "/media/me/MO");
+  EXPECT_EQ(srv.UserFolder("/srv/me"), "C:\\me");
+}
+
 }  // namespace
 }  // namespace twindir::platform

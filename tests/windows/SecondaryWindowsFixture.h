@@ -48,13 +48,17 @@ class BoxRecorder : public toolkit::DialogObserver {
  public:
   std::vector<Box> boxes;
   int open_dialogs = 0;
-  std::vector<std::string> errors;  // error box texts, UTF-8
+  std::vector<std::string> dialog_folders;  // where each file dialog opened, UTF-8
+  std::vector<std::string> errors;          // error box texts, UTF-8
 
   void MessageBoxOpened(const toolkit::MessageBoxRequest& request) override {
     boxes.push_back({Utf8(request.caption), Utf8(request.text), request.buttons});
   }
   void MessageBoxAnswered(toolkit::ModalResult) override {}
-  void OpenDialogOpened(const toolkit::OpenDialogRequest&) override { ++open_dialogs; }
+  void OpenDialogOpened(const toolkit::OpenDialogRequest& request) override {
+    ++open_dialogs;
+    dialog_folders.push_back(Utf8(request.initial_folder));
+  }
   void OpenDialogAnswered(const toolkit::OpenDialogResult&) override {}
   void ErrorBoxShown(std::string_view, std::string_view text) override {
     errors.push_back(Utf8(text));
@@ -79,7 +83,7 @@ class SecondaryWindowsTest : public ::testing::Test {
   BoxRecorder recorder_;
   toolkit::ScriptedDialogs dialogs_{&recorder_};
   toolkit::Application app_{dialogs_};
-  ProgramContext context_{fs_, clock_, order_};
+  ProgramContext context_{fs_, clock_, order_, "C:\\"};
 
   // Writes the list file with these folders, one a line, and starts the
   // program's windows.

@@ -114,6 +114,44 @@ TEST_F(MainWindowTest, DirAddOnANewMediumCreatesTheListFileAndACancelChangesNoth
   EXPECT_EQ(Utf8(Main().Folders().MirrorFolders.at(0)), "H:\\");
 }
 
+// A file on the backup drive (the list file itself, here) is refused with a
+// box: its folder would be its own mirror.
+TEST_F(MainWindowTest, DirAddRefusesAFileOnTheBackupDrive) {
+  Start({"C:\\A"});
+  Choose("H:\\TWINDIR.DAT");
+  Click(Main().Button1);
+
+  EXPECT_EQ(recorder_.boxes,
+            (std::vector<Box>{{"TWINDIR 3.5",
+                               "H:\\TWINDIR.DAT\nはバックアップドライブ MO (H:) のファイルです．"
+                               "\nMOのフォルダは自分自身の写しになり，更新されません．"
+                               "\nハードディスクのファイルを選んでください．",
+                               toolkit::MessageButtons::OK}}));
+  EXPECT_EQ(ListFileLines(), (std::vector<std::string>{"C:\\A"}));
+  EXPECT_EQ(Rows(Main().StringGrid1), (std::vector<std::string>{"C:\\A"}));
+}
+
+// Every file dialog (Dir Add, File Add, Dir Set) opens on the hard disk
+// first, then in the folder of the file the user chose last, in any of them.
+TEST_F(MainWindowTest, FileDialogsOpenOnTheHardDiskThenWhereTheUserLastChose) {
+  Start({"C:\\Gone"});
+  ChooseCancel();
+  Click(Main().Button1);
+  Choose("C:\\Mydir\\a.txt");
+  Click(Main().Button1);
+  ChooseCancel();
+  Click(Main().Button5);
+  Update();
+  Select(Form6().StringGrid1, 0);
+  Choose("C:\\Work\\b.txt");
+  Click(Form6().Button2);
+  ChooseCancel();
+  Click(Main().Button1);
+
+  EXPECT_EQ(recorder_.dialog_folders,
+            (std::vector<std::string>{"C:\\", "C:\\", "C:\\Mydir", "C:\\Mydir", "C:\\Work"}));
+}
+
 TEST_F(MainWindowTest, UnregisteringAsksAboutTheSelectedFolderAndOnlyOkRemovesIt) {
   MakeFolder("H:\\A");
   Start({"C:\\A", "C:\\b", "c:\\a"});

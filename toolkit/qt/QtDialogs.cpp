@@ -40,6 +40,10 @@ OpenDialogResult QtDialogs::ShowOpenDialog(const OpenDialogRequest& request) {
   // One file need not exist (its folder is what counts); several must.
   dialog.setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (!request.initial_folder.empty() && to_native_) {
+    if (const std::optional<std::string> folder = to_native_(request.initial_folder))
+      dialog.setDirectory(QString::fromStdString(*folder));
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
   std::vector<std::string> files;

@@ -68,6 +68,10 @@ void QtSession::Attach(Application& application) {
   state_->backend = std::make_unique<QtBackend>(application);
 }
 
+void QtSession::SetToNative(PathTranslator to_native) {
+  state_->dialogs.SetToNative(std::move(to_native));
+}
+
 void QtSession::Detach() { state_->backend.reset(); }
 
 int QtSession::Run() {

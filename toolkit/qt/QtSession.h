@@ -40,6 +40,7 @@ class QtSession : public Session {
   // Real message boxes, and the file dialog that turns the chosen files into
   // drive form. Valid for the life of the session.
   [[nodiscard]] toolkit::Dialogs& Dialogs() override;
+  void SetToNative(PathTranslator to_native) override;
 
   void Attach(Application& application) override;
   void Detach() override;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -71,15 +72,35 @@ TEST_F(QtOpenDialogTest, TheChosenFileComesBackInDriveForm) {
     dialog.selectFile(file);
     static_cast<QDialog&>(dialog).accept();
   });
-  const OpenDialogResult result = dialogs.ShowOpenDialog({false});
+  const OpenDialogResult result = dialogs.ShowOpenDialog({.multiple = false, .initial_folder = {}});
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(*result, (std::vector<std::string>{"C:\\a.txt"}));
+}
+
+// The dialog opens in the folder asked for, given in drive form.
+TEST_F(QtOpenDialogTest, TheDialogOpensInTheFolderAskedFor) {
+  ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Mydir/Sample")));
+  const PathTranslator to_native = [this](std::string_view drive_form) {
+    std::string native = root.path().toStdString() + std::string(drive_form.substr(2));
+    for (char& c : native) c = c == '\\' ? '/' : c;
+    return std::optional<std::string>(native);
+  };
+  QtDialogs dialogs(DriveC(root.path()));
+  dialogs.SetToNative(to_native);
+  QString opened_in;
+  WhenOpen<QFileDialog>([&](QFileDialog& dialog) {
+    opened_in = dialog.directory().absolutePath();
+    dialog.reject();
+  });
+  EXPECT_EQ(dialogs.ShowOpenDialog({.multiple = true, .initial_folder = "C:\\Mydir\\Sample"}),
+            std::nullopt);
+  EXPECT_EQ(opened_in, QDir(root.filePath(QStringLiteral("Mydir/Sample"))).absolutePath());
 }
 
 TEST_F(QtOpenDialogTest, ACancelledDialogGivesNoFiles) {
   QtDialogs dialogs(DriveC(root.path()));
   WhenOpen<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
-  EXPECT_EQ(dialogs.ShowOpenDialog({true}), std::nullopt);
+  EXPECT_EQ(dialogs.ShowOpenDialog({.multiple = true, .initial_folder = {}}), std::nullopt);
 }
 
 TEST_F(QtOpenDialogTest, AFileOutsideEveryDriveIsRefusedWithAWarning) {
@@ -93,7 +114,7 @@ TEST_F(QtOpenDialogTest, AFileOutsideEveryDriveIsRefusedWithAWarning) {
       box.accept();
     });
   });
-  EXPECT_EQ(dialogs.ShowOpenDialog({false}), std::nullopt);
+  EXPECT_EQ(dialogs.ShowOpenDialog({.multiple = false, .initial_folder = {}}), std::nullopt);
   EXPECT_TRUE(warned);
 }
 
