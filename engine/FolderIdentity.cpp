@@ -76,7 +76,7 @@ std::optional<IdentityReport> MakeFoldersIdentical(const Services& services,
   // F is a drive-form folder, "C:\..." at least: its drive, and the path
   // below the drive's root, go into the question and the mirror folder.
   const std::string& reference = table.RefFolders[selected_row];
-  if (reference.size() < 3 || reference[1] != ':' || reference[2] != '\\') return std::nullopt;
+  if (!platform::IsDriveFormPath(reference)) return std::nullopt;
 
   const std::string hard_disk_drive = reference.substr(0, 2);
   const std::string below_root = reference.substr(3);

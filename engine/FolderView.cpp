@@ -7,6 +7,8 @@
 #include "engine/EngineTexts.h"
 #include "engine/FolderListing.h"
 #include "engine/RegisteredFolders.h"
+#include "folders/FolderList.h"
+#include "platform/PathText.h"
 #include "platform/TextFormat.h"
 
 namespace twindir::engine {
@@ -35,9 +37,10 @@ std::optional<FolderView> ViewFolder(const Services& services, const folders::Fo
     return std::nullopt;
   }
   const std::string& mirror = table.MirrorFolders[selected_row];
-  if (!services.fs.DirectoryExists(mirror)) {
+  if (!folders::FolderExists(services.fs, mirror)) {
     services.questions.Inform(
         platform::Format(texts::MirrorFolderMissing.data(), mirror.c_str(), backup_drive_letter));
+    if (!platform::IsDriveFormPath(mirror)) return FolderView{{NoFilesRow(mirror)}, false};
   }
   const std::vector<std::string> names = ListFolderFiles(services.fs, services.order, mirror);
   if (names.empty()) return FolderView{{NoFilesRow(mirror)}, false};

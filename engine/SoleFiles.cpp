@@ -5,6 +5,7 @@
 #include "engine/EngineTexts.h"
 #include "engine/FolderListing.h"
 #include "engine/RegisteredFolders.h"
+#include "folders/FolderList.h"
 #include "platform/PathText.h"
 #include "platform/TextFormat.h"
 
@@ -57,6 +58,7 @@ SoleFilesInBackup SearchSoleFilesInBackup(const Services& services,
   std::vector<std::string> paths;
   const int count = RegisteredCount(table);
   for (int i = 0; i < count; ++i) {
+    if (!platform::IsDriveFormPath(table.RefFolders[i])) continue;
     std::vector<std::string> sole =
         FindSoleFiles(services.fs, services.order, table.MirrorFolders[i], table.RefFolders[i]);
     paths.insert(paths.end(), std::make_move_iterator(sole.begin()),
@@ -82,7 +84,7 @@ SoleFilesOnDisk SearchSoleFilesOnDisk(const Services& services, int selected_row
   result.folder_row = std::to_string(selected_row);
   result.heading = std::string(texts::SoleFilesOnDiskHeading);
   result.folder = std::string(folder_text);
-  if (!services.fs.DirectoryExists(folder_text)) {
+  if (!folders::FolderExists(services.fs, folder_text)) {
     result.rows.emplace_back(texts::SoleFolderMissingRow);
     return result;
   }

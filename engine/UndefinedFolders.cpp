@@ -5,6 +5,7 @@
 #include "engine/FolderListing.h"
 #include "engine/RegisteredFolders.h"
 #include "engine/UndefinedFoldersTexts.h"
+#include "folders/FolderList.h"
 #include "platform/PathText.h"
 #include "platform/TextFormat.h"
 
@@ -16,7 +17,7 @@ std::vector<std::string> MissingFolders(platform::FileSystem& fs,
                                         const std::vector<std::string>& folders, int count) {
   std::vector<std::string> missing;
   for (int i = 0; i < count; ++i) {
-    if (!fs.DirectoryExists(folders[i])) missing.push_back(folders[i]);
+    if (!folders::FolderExists(fs, folders[i])) missing.push_back(folders[i]);
   }
   return missing;
 }
@@ -65,7 +66,9 @@ std::vector<std::string> RecountMissingOnBackup(platform::FileSystem& fs,
 
 bool CreateMissingFolder(platform::FileSystem& fs, std::string_view folder) {
   // Whether the folder is there afterwards is what counts, not how the
-  // creation went: it may have been made meanwhile by someone else.
+  // creation went: it may have been made meanwhile by someone else. A row
+  // that is not a drive-form path names no folder to create.
+  if (!platform::IsDriveFormPath(folder)) return false;
   (void)fs.ForceDirectories(folder);
   return fs.DirectoryExists(folder);
 }

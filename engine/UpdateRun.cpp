@@ -69,6 +69,8 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
   for (int i = 0; i < count; ++i) {
     const std::string& reference = table.RefFolders[i];
     const std::string& mirror = table.MirrorFolders[i];
+    // A hand-written line that is no drive-form path pairs no folders.
+    if (!platform::IsDriveFormPath(reference)) continue;
     progress.ShowStage(mirror);
     // One folder's names at a time: a run keeps nothing per unchanged file.
     const platform::Result<std::vector<std::string>> names =

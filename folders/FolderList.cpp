@@ -1,6 +1,7 @@
 #include "folders/FolderList.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "folders/FoldersTexts.h"
@@ -27,6 +28,15 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
 
 }  // namespace
 
+std::string MirrorFolderOf(std::string_view folder, char backup_drive_letter) {
+  if (!platform::IsDriveFormPath(folder)) return std::string(folder);
+  return platform::MirrorPath(folder, backup_drive_letter);
+}
+
+bool FolderExists(platform::FileSystem& fs, std::string_view folder) {
+  return platform::IsDriveFormPath(folder) && fs.DirectoryExists(folder);
+}
+
 FolderList::FolderList(platform::FileSystem& fs, const platform::NameOrder& order,
                        StartupPaths paths)
     : fs_(fs), order_(order), paths_(std::move(paths)) {}
@@ -51,21 +61,27 @@ LoadResult FolderList::LoadFolderList(const FolderTable& current) {
     return result;
   }
 
-  std::vector<std::string> lines = SplitLines(bytes.value());
-  const std::size_t taken = std::min<std::size_t>(lines.size(), MaxFolderCount);
-
   FolderTable table;
   table.ListLoaded = true;
   table.SoleInBackupCount = current.SoleInBackupCount;
-  table.FolderCount = static_cast<int>(taken);
-  table.UnloadedLines.assign(std::make_move_iterator(lines.begin() + taken),
-                             std::make_move_iterator(lines.end()));
-  lines.resize(taken);
-  table.RefFolders = std::move(lines);
+  std::unordered_set<std::string> loaded;  // sort keys of the folders taken
+  for (std::string& line : SplitLines(bytes.value())) {
+    if (table.RefFolders.size() == MaxFolderCount) {
+      table.UnloadedLines.push_back(std::move(line));
+      continue;
+    }
+    // `C:\Data` and `c:\data\` are one folder: a later spelling of a folder
+    // taken already is dropped, as a rewrite drops it.
+    std::string folder = platform::IsDriveFormPath(line) ? platform::WithoutTrailingBackslash(line)
+                                                         : std::move(line);
+    if (!loaded.insert(order_.SortKey(folder)).second) continue;
+    table.RefFolders.push_back(std::move(folder));
+  }
+  table.FolderCount = static_cast<int>(table.RefFolders.size());
   for (const std::string& folder : table.RefFolders) {
-    if (!fs_.DirectoryExists(folder)) ++table.MissingOnHddCount;
-    table.MirrorFolders.push_back(platform::MirrorPath(folder, paths_.BackupDriveLetter()));
-    if (!fs_.DirectoryExists(table.MirrorFolders.back())) ++table.MissingOnBackupCount;
+    if (!FolderExists(fs_, folder)) ++table.MissingOnHddCount;
+    table.MirrorFolders.push_back(MirrorFolderOf(folder, paths_.BackupDriveLetter()));
+    if (!FolderExists(fs_, table.MirrorFolders.back())) ++table.MissingOnBackupCount;
   }
 
   FolderGridChange grid{FolderGridRows(table), true};

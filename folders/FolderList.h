@@ -68,11 +68,12 @@ class FolderList {
   // true afterwards even when it could not be read.
   [[nodiscard]] LoadResult LoadAtStartUp();
 
-  // Reads the list file into a new table: the first 500 lines become the
+  // Reads the list file into a new table: the first 500 folders become the
   // registered folders, each with its mirror folder and the missing counts;
   // any further lines are kept aside for the next rewrite, and too_many is
-  // set. When the file cannot be read, the grid's row 0 says so and
-  // `current` stays, its FolderCount set to 0.
+  // set. A trailing backslash is not part of a folder's name, and a line
+  // naming a folder taken already (by the name order) is not taken again. When the file cannot be
+  // read, the grid's row 0 says so and `current` stays, its FolderCount set to 0.
   [[nodiscard]] LoadResult LoadFolderList(const FolderTable& current);
 
   // Writes lines as the whole list file, each followed by CR LF; no lines
@@ -99,6 +100,16 @@ class FolderList {
   const platform::NameOrder& order_;
   StartupPaths paths_;
 };
+
+// The mirror folder of a registered folder: the mirror-path rule for a
+// drive-form folder. A line of another form (`Mydir`, `C:Mydir`) stands
+// for itself: replacing its first byte would name some other folder.
+[[nodiscard]] std::string MirrorFolderOf(std::string_view folder, char backup_drive_letter);
+
+// Whether a registered folder, or a mirror folder, is there: a drive-form
+// path of an existing directory. A line of another form always counts as
+// missing, and no command creates, fills or empties a folder for it.
+[[nodiscard]] bool FolderExists(platform::FileSystem& fs, std::string_view folder);
 
 // The folder that Dir Add registers for the file chosen in its dialog: the
 // file's folder, a drive root keeping its backslash (`C:\a.txt` gives `C:\`).

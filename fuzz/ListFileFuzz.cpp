@@ -66,15 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   fs.files[std::string(kListFile)] = bytes;
   folders::FolderList list(fs, order, folders::StartupPathsFor("H:\\"));
-  const std::vector<std::string> written = fuzz::ListFileLines(bytes);
+  const fuzz::ListFileReading reading = fuzz::ReadListFile(bytes, order, folders::MaxFolderCount);
+  std::vector<std::string> written = reading.folders;
+  written.insert(written.end(), reading.rest.begin(), reading.rest.end());
 
   const folders::LoadResult load = list.LoadFolderList(folders::FolderTable{});
   FUZZ_CHECK(load.status == folders::LoadStatus::Loaded);
-  const std::size_t taken = std::min<std::size_t>(written.size(), folders::MaxFolderCount);
-  FUZZ_CHECK(load.table.FolderCount == static_cast<int>(taken));
-  FUZZ_CHECK(std::equal(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(taken),
-                        load.table.RefFolders.begin()));
-  FUZZ_CHECK(load.too_many == (taken == folders::MaxFolderCount));
+  FUZZ_CHECK(load.table.FolderCount == static_cast<int>(reading.folders.size()));
+  FUZZ_CHECK(load.table.RefFolders == reading.folders);
+  FUZZ_CHECK(load.too_many == (reading.folders.size() == folders::MaxFolderCount));
 
   const folders::RewriteResult added = list.AddFolder(load.table, kAdded);
   if (added.status == folders::RewriteStatus::TooManyFolders) {

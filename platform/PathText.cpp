@@ -31,6 +31,11 @@ std::size_t LastSeparator(std::string_view path) {
   return found;
 }
 
+std::string WithoutTrailingBackslash(std::string_view folder) {
+  while (folder.size() > 3 && LastBackslash(folder) == folder.size() - 1) folder.remove_suffix(1);
+  return std::string(folder);
+}
+
 std::string FolderOf(std::string_view file_path) {
   std::size_t slash = std::string_view::npos;
   bool keep = false;

@@ -36,6 +36,18 @@ namespace twindir::platform {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// True for an absolute drive-form path: a drive letter, a colon and a
+// backslash (`C:\`, `C:\Mydir`). A hand-edited list file can hold other
+// lines (`Mydir`, `C:Mydir`, `\\pc\share`); no folder is derived from them.
+[[nodiscard]] constexpr bool IsDriveFormPath(std::string_view path) {
+  return path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\';
+}
+
+// The folder a hand-written folder path names: without its trailing
+// backslashes, but for a drive root's (`C:\Data\` gives `C:\Data`, `C:\`
+// stays). A trail byte of 0x5C (`ソ`) is not a backslash.
+[[nodiscard]] std::string WithoutTrailingBackslash(std::string_view folder);
+
 // Index of the last backslash that is a character of its own, or npos.
 [[nodiscard]] std::size_t LastBackslash(std::string_view path);
 

@@ -249,6 +249,40 @@ TEST_F(FolderListTest, ABlankLineIsMissingOnBothSides) {
   EXPECT_EQ(load.grid.rows, (Lines{""}));
 }
 
+// Spellings a hand edit gives one folder are one entry: the first stays,
+// without its trailing backslash (a drive root keeps its own, and a 0x5C
+// trail byte is no backslash).
+TEST_F(FolderListTest, HandWrittenSpellingsOfOneFolderAreOneEntry) {
+  const std::string so = Sjis("C:\\ソ");  // ends in the byte 5C
+  PutListFile(
+      Crlf({"C:\\Data", "c:\\data\\", "C:\\", "C:\\Data\\\\", "c:\\", so, so + "\\", "D:\\x\\"}));
+  const LoadResult load = list_.LoadFolderList(FolderTable{});
+  EXPECT_EQ(load.table.RefFolders, (Lines{"C:\\Data", "C:\\", so, "D:\\x"}));
+  EXPECT_EQ(load.table.FolderCount, 4);
+  EXPECT_EQ(load.grid.rows, load.table.RefFolders);
+
+  const RewriteResult added = list_.AddFolder(load.table, "C:\\DATA");
+  ASSERT_EQ(added.status, RewriteStatus::Reloaded);
+  EXPECT_EQ(ListFileBytes(), Crlf({"C:\\", "C:\\Data", so, "D:\\x"}));
+}
+
+// A line that is not a drive-form path stands as written in the grid, is
+// missing on both sides (even where the file services would read it as a
+// folder, as C:Data), and has no mirror made by replacing its first byte.
+TEST_F(FolderListTest, ALineNotInDriveFormIsMissingAndNamesNoMirror) {
+  drives_.MakeFolder("C:\\Data");
+  drives_.MakeFolder("H:\\Data");
+  drives_.MakeFolder("H:\\l\\path");
+  const Lines lines{"C:Data", "el\\path", "\\\\pc\\share\\x", "1:\\Data"};
+  PutListFile(Crlf(lines));
+  const LoadResult load = list_.LoadFolderList(FolderTable{});
+  EXPECT_EQ(load.table.RefFolders, lines);
+  EXPECT_EQ(load.table.MirrorFolders, lines);
+  EXPECT_EQ(load.grid.rows, lines);
+  EXPECT_EQ(load.table.MissingOnHddCount, 4);
+  EXPECT_EQ(load.table.MissingOnBackupCount, 4);
+}
+
 TEST_F(FolderListTest, ALoadReplacesTheTableButKeepsTheSoleFileCount) {
   FolderTable current;
   current.SoleInBackupCount = 7;

@@ -73,15 +73,13 @@ TEST_F(BadListFiles, LoadAndRewriteKeepEveryLineTheUserWrote) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "row " << i << ": " << files[i].label);
     drives_.WriteFile("H:\\TWINDIR.DAT", files[i].bytes);
-    const std::vector<std::string> written = ListFileLines(files[i].bytes);
+    const fuzz::ListFileReading reading =
+        fuzz::ReadListFile(files[i].bytes, order_, folders::MaxFolderCount);
 
     const folders::LoadResult load = list_.LoadFolderList(folders::FolderTable{});
     ASSERT_EQ(load.status, folders::LoadStatus::Loaded);
-    const std::size_t taken = std::min<std::size_t>(written.size(), folders::MaxFolderCount);
-    ASSERT_EQ(load.table.FolderCount, static_cast<int>(taken));
-    EXPECT_TRUE(std::equal(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(taken),
-                           load.table.RefFolders.begin()))
-        << "a line was not read whole";
+    ASSERT_EQ(load.table.FolderCount, static_cast<int>(reading.folders.size()));
+    EXPECT_EQ(load.table.RefFolders, reading.folders) << "a line was not read whole";
 
     const folders::RewriteResult rewrite = list_.AddFolder(load.table, "C:\\Added");
     if (load.table.FolderCount == folders::MaxFolderCount) {
@@ -93,6 +91,8 @@ TEST_F(BadListFiles, LoadAndRewriteKeepEveryLineTheUserWrote) {
     ASSERT_EQ(rewrite.status, folders::RewriteStatus::Reloaded);
     const std::vector<std::string> rewritten = ListFileLines(drives_.ReadFile("H:\\TWINDIR.DAT"));
     EXPECT_NE(std::find(rewritten.begin(), rewritten.end(), "C:\\Added"), rewritten.end());
+    std::vector<std::string> written = reading.folders;
+    written.insert(written.end(), reading.rest.begin(), reading.rest.end());
     for (const std::string& line : written) {
       const bool kept = std::find(rewritten.begin(), rewritten.end(), line) != rewritten.end();
       const bool equal_to_a_kept_line =
