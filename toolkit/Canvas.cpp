@@ -22,4 +22,16 @@ void Frame3D(Canvas& canvas, Rect& rect, Rgb top_left, Rgb bottom_right, int wid
   }
 }
 
+void FocusRect(Canvas& canvas, const Rect& rect, Rgb color) {
+  if (rect.Width() <= 0 || rect.Height() <= 0) return;
+  for (int x = rect.left; x < rect.right; x += 2) {
+    canvas.FillSolid({x, rect.top, x + 1, rect.top + 1}, color);
+    canvas.FillSolid({x, rect.bottom - 1, x + 1, rect.bottom}, color);
+  }
+  for (int y = rect.top; y < rect.bottom; y += 2) {
+    canvas.FillSolid({rect.left, y, rect.left + 1, y + 1}, color);
+    canvas.FillSolid({rect.right - 1, y, rect.right, y + 1}, color);
+  }
+}
+
 }  // namespace twindir::toolkit

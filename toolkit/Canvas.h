@@ -50,4 +50,8 @@ class Canvas {
 // rect by width on every side.
 void Frame3D(Canvas& canvas, Rect& rect, Rgb top_left, Rgb bottom_right, int width);
 
+// The dotted frame that shows which control has the keyboard focus: every
+// other pixel of rect's edges in color.
+void FocusRect(Canvas& canvas, const Rect& rect, Rgb color);
+
 }  // namespace twindir::toolkit

@@ -59,6 +59,10 @@ void Control::SetTabStop(bool stop) {
   if (ChangeField(tab_stop_, stop)) Notify(Property::TabOrder);
 }
 
+void Control::SetFocused(bool focused) {
+  if (ChangeField(focused_, focused)) Notify(Property::Appearance);
+}
+
 void Control::UserClick() {
   if (!enabled_) return;
   RunUserEvent([this] { Click(); });

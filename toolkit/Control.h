@@ -52,6 +52,10 @@ class Control : public Component {
   void SetTabOrder(int order);
   [[nodiscard]] bool TabStop() const { return tab_stop_; }
   void SetTabStop(bool stop);
+  // Whether the control has the keyboard focus, as the backend tells it; a
+  // control that draws itself shows it.
+  [[nodiscard]] bool Focused() const { return focused_; }
+  void SetFocused(bool focused);
 
   // The menu that a right click opens, or nullptr.
   [[nodiscard]] toolkit::PopupMenu* PopupMenu() const { return popup_menu_; }
@@ -96,6 +100,7 @@ class Control : public Component {
   std::optional<FontSpec> font_;
   int tab_order_ = 0;
   bool tab_stop_ = false;
+  bool focused_ = false;
   toolkit::PopupMenu* popup_menu_ = nullptr;
 };
 

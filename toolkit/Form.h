@@ -59,6 +59,11 @@ class Form {
   void SetPlace(int left, int top);
   [[nodiscard]] FormPosition Position() const { return position_; }
   void SetPosition(FormPosition position);
+  // Windows this one is shown beside: when it is shown while one of them is
+  // visible, the backend places it clear of that window where the screen
+  // has room, so that neither covers the other's buttons.
+  void KeepClearOf(const Form& other) { keep_clear_of_.push_back(&other); }
+  [[nodiscard]] const std::vector<const Form*>& KeptClearOf() const { return keep_clear_of_; }
   [[nodiscard]] toolkit::BorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(toolkit::BorderStyle style);
   // Whether the title bar has its buttons (system menu, close box).
@@ -121,6 +126,7 @@ class Form {
   MainMenu* menu_ = nullptr;
   bool visible_ = false;
   std::vector<Component*> components_;
+  std::vector<const Form*> keep_clear_of_;
   int next_tab_order_ = 0;
   FormPeer* peer_ = nullptr;
 };

@@ -57,12 +57,18 @@ void Panel::PaintPanel(Canvas& canvas, bool fill_face) const {
     canvas.SetBrushColor(Color());
     canvas.FillRect(rect);
   }
+  Rect focus = rect;
   canvas.SetFont(Font());
   canvas.SetBrushClear();
   const int text_height = canvas.TextHeight("W");
   rect.top = (rect.top + rect.bottom - text_height) / 2;
   rect.bottom = rect.top + text_height;
   canvas.DrawText(rect, Caption(), alignment_);
+  if (Focused()) {
+    constexpr int kFocusInset = 2;
+    focus.Shrink(kFocusInset);
+    FocusRect(canvas, focus, Font().color);
+  }
 }
 
 void Panel::UserMouseDown(MouseButton button, int x, int y) {

@@ -42,7 +42,9 @@ class Panel : public CaptionedControl {
   // ignores them.
   void UserMouseDown(MouseButton button, int x, int y);
   void UserMouseUp(MouseButton button, int x, int y);
-  // A click with the left button in the middle of the panel.
+  // A click with the left button in the middle of the panel. The keyboard's
+  // press of a focused panel (Space or Enter) is the same click: the bevel
+  // sinks while the click runs.
   void UserClick() override;
 
   std::function<void(MouseButton, int x, int y)> OnMouseDown;
@@ -55,8 +57,9 @@ class Panel : public CaptionedControl {
   virtual void MouseUp(MouseButton button, int x, int y);
 
   // The panel's painting after any background picture: outer bevel,
-  // border, inner bevel, the face filled in Color when fill_face, and the
-  // caption in Font with a clear brush, centred on the height of "W".
+  // border, inner bevel, the face filled in Color when fill_face, the
+  // caption in Font with a clear brush, centred on the height of "W", and
+  // while the panel has the focus a dotted frame in the caption's colour.
   void PaintPanel(Canvas& canvas, bool fill_face) const;
 
   void WriteProperties(const PropertyWriter& out) const override;

@@ -23,6 +23,10 @@ void CreateWindows(toolkit::Application& application, ProgramContext& context) {
   context.Form6 = &application.CreateForm<TForm6>(context);
   context.Form7 = &application.CreateForm<TForm7>(context);
   context.Form8 = &application.CreateForm<TForm8>(context);
+  // An update run can open both undefined-folder windows: neither may hide
+  // the other's buttons.
+  context.Form6->KeepClearOf(*context.Form7);
+  context.Form7->KeepClearOf(*context.Form6);
 }
 
 void StartProgram(toolkit::Application& application, ProgramContext& context) {

@@ -125,8 +125,10 @@ void TForm1::SetLayout() {
   LumoBtn1.SetFont(GothicBold(13, colors::Lime));
   LumoBtn1.SetCaption("Update (&U)");
   hinted(LumoBtn1, texts1::LumoBtn1Hint);
+  // First in the tab order and a tab stop, so that the update runs from the
+  // keyboard (Space or Enter) as well.
   LumoBtn1.SetTabOrder(0);
-  LumoBtn1.SetTabStop(false);
+  LumoBtn1.SetTabStop(true);
 
   auto heading = [&](toolkit::Label& label, int left, int width, std::string_view caption,
                      std::string_view hint) {
@@ -208,11 +210,11 @@ void TForm1::ConnectHandlers() {
 // other windows do not exist yet.
 void TForm1::FormCreate() {
   paths_ = folders::StartupPathsFor(context_.fs.CurrentDirectory());
-  Label1.SetCaption(folders::BackupDriveCaption(paths_.BackupDrive));
-  folder_list_.emplace(context_.fs, context_.order, paths_);
   // The dialog opens on the hard disk, not in the program's folder on the
   // medium, until the user has chosen a file.
   OpenDialog1.SetInitialDir(context_.user_folder);
+  Label1.SetCaption(folders::BackupDriveCaption(paths_.BackupDrive));
+  folder_list_.emplace(context_.fs, context_.order, paths_);
   ApplyLoad(folder_list_->LoadAtStartUp());
 
   StringGrid2.SetRowCount(1);
@@ -303,25 +305,26 @@ void TForm1::N1Click() { context_.Form8->Show(); }
 // --- Registering and unregistering -------------------------------------------
 
 // Dir Add: the folder of the file chosen (the first one, when the dialog
-// allows several) is registered; it need not exist.
+// allows several) is registered; it need not exist. A file on the backup
+// drive is refused.
 void TForm1::Button1Click() {
   if (!OpenDialog1.Execute()) return;
+  if (RefusedOnBackupDrive(OpenDialog1.FileName())) return;
   AddFolder(folders::DirAddFolder(OpenDialog1.FileName()));
 }
 
-// Unregisters the folder grid's selected folder (not the row right-clicked)
-// once the user confirms; no file or folder is touched.
-void TForm1::Delete1Click() {
-  if (RefusedOnBackupDrive(OpenDialog1.FileName())) return;
-  if (!table_.ListLoaded || table_.FolderCount == 0) return;
-  const int row = StringGrid1.Row();
-  if (row >= StringGrid1.RowCount()) return;
 bool TForm1::RefusedOnBackupDrive(std::string_view chosen_file) {
   if (!folders::OnBackupDrive(chosen_file, paths_)) return false;
   questions_.Inform(folders::FileOnBackupDriveText(chosen_file, paths_));
   return true;
 }
 
+// Unregisters the folder grid's selected folder (not the row right-clicked)
+// once the user confirms; no file or folder is touched.
+void TForm1::Delete1Click() {
+  if (!table_.ListLoaded || table_.FolderCount == 0) return;
+  const int row = StringGrid1.Row();
+  if (row >= StringGrid1.RowCount()) return;
   const std::string folder = StringGrid1.Cells(0, row);
   if (!questions_.Confirm(folder, texts1::UnregisterCaption, engine::BoxIcon::None)) return;
   RemoveFolder(folder);

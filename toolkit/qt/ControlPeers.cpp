@@ -14,6 +14,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/Memo.h"
 #include "toolkit/ProgressBar.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/GridWidget.h"
 #include "toolkit/qt/PaintedWidgets.h"
@@ -49,10 +50,19 @@ class LabelPeer : public WidgetPeer {
   }
 
   // A label that sizes itself to its text lays the text out to learn its
-  // size: the dearest step of a caption change.
+  // size: the dearest step of a caption change. Where the text in the
+  // shipped font passes the client area's edge, the label moves in just
+  // enough to show whole.
   void SyncDeferred() override {
     if (text_stale_) widget_.setText(ToQString(label_.Caption()));
-    if (size_stale_ && label_.AutoSize()) widget_.resize(widget_.sizeHint());
+    if (size_stale_ && label_.AutoSize()) {
+      const QSize text = widget_.sizeHint();
+      const Form& form = label_.Owner();
+      const Rect placed = FitInArea(
+          {label_.Left(), label_.Top(), label_.Left() + text.width(), label_.Top() + text.height()},
+          {0, 0, form.ClientWidth(), form.ClientHeight()});
+      widget_.setGeometry(placed.left, placed.top, placed.Width(), placed.Height());
+    }
     text_stale_ = size_stale_ = false;
   }
 

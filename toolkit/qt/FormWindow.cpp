@@ -11,11 +11,16 @@
 #include <algorithm>
 
 #include "toolkit/Application.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/qt/QtLook.h"
 
 namespace twindir::toolkit::qt {
 
 namespace {
+
+Rect ToRect(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 // The menus draw in the Japanese Gothic at the size of the desktop's menus.
 constexpr int kMenuFontHeight = 12;
@@ -159,14 +164,54 @@ void FormWindow::SyncFrame() {
   }
 }
 
-void FormWindow::PlaceOnDesktop() {
-  if (form_.Position() == FormPosition::ScreenCenter) {
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    move(desktop.center() - QPoint(width() / 2, height() / 2));
-  } else {
-    move(form_.Left(), form_.Top());
+// The frame the window system puts around a window, as last seen around a
+// shown one: a window not yet shown has no frame to measure.
+QMargins FormWindow::FrameMargins() {
+  static QMargins last_seen;
+  if (isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull())
+    last_seen = windowHandle()->frameMargins();
+  return last_seen;
+}
+
+// The first time at the layout's place, later where it was; moved just
+// enough to lie whole in the screen's available area, and clear of the
+// visible windows it is shown beside where there is room. Once shown, the
+// window is placed again from the same place with its true frame: the
+// window system may have put it elsewhere, or framed it more thickly than
+// the windows before.
+void FormWindow::PlaceOnDesktop(Placing placing) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QMargins margins = FrameMargins();
+  const QSize outer = size().grownBy(margins);
+  const QPoint current = geometry().topLeft() - QPoint(margins.left(), margins.top());
+  QPoint at = current;
+  if (placing == Placing::AfterShow) {
+    at = intended_;
+  } else if (!placed_) {
+    at = form_.Position() == FormPosition::ScreenCenter
+             ? area.center() - QPoint(outer.width() / 2, outer.height() / 2)
+             : QPoint(form_.Left(), form_.Top());
   }
+  std::vector<Rect> others;
+  for (const Form* other : form_.KeptClearOf()) {
+    const auto* window = dynamic_cast<const FormWindow*>(other->GetPeer());
+    if (window && window->isVisible()) {
+      others.push_back(
+          ToRect(window->geometry().marginsAdded(window->windowHandle()->frameMargins())));
+    }
+  }
+  const Rect placed = PlaceClearOf(
+      {at.x(), at.y(), at.x() + outer.width(), at.y() + outer.height()}, ToRect(area), others);
+  intended_ = QPoint(placed.left, placed.top);
   placed_ = true;
+  if (intended_ == current) return;
+  // A window on the screen is moved by its frame: the window system would
+  // take a move of the widget for its client area.
+  if (isVisible() && windowHandle()) {
+    windowHandle()->setFramePosition(intended_);
+  } else {
+    move(intended_);
+  }
 }
 
 void FormWindow::SyncVisible() {
@@ -175,10 +220,20 @@ void FormWindow::SyncVisible() {
     return;
   }
   if (isVisible()) return;
-  if (!placed_) PlaceOnDesktop();
+  PlaceOnDesktop(Placing::BeforeShow);
   RunDeferredSyncs();
   show();
   WaitUntilExposed();
+  PlaceOnDesktop(Placing::AfterShow);
+  // A window shown starts with the focus on the first control of its tab
+  // order that can take it, as the keyboard user expects.
+  if (focusWidget()) return;
+  for (QWidget* widget : tab_chain_) {
+    if (widget->isEnabled() && widget->isVisible()) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 // A handler that shows a window and then keeps the event loop busy (the
@@ -249,6 +304,8 @@ void FormWindow::SyncTabOrder() {
   std::stable_sort(chain.begin(), chain.end(), [](const WidgetPeer* a, const WidgetPeer* b) {
     return a->GetControl().TabOrder() < b->GetControl().TabOrder();
   });
+  tab_chain_.clear();
+  for (const WidgetPeer* peer : chain) tab_chain_.push_back(&peer->Widget());
   for (std::size_t i = 1; i < chain.size(); ++i)
     QWidget::setTabOrder(&chain[i - 1]->Widget(), &chain[i]->Widget());
 }

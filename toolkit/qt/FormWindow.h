@@ -3,6 +3,7 @@
 // form has one, above a client widget of exactly the form's client size,
 // with one widget per control at its pixel place.
 
+#include <QMargins>
 #include <QWidget>
 #include <chrono>
 #include <map>
@@ -54,7 +55,9 @@ class FormWindow : public QWidget, public FormPeer {
   void AddMenuItems(Container& container, const std::vector<MenuItem*>& items);
   void SyncFrame();
   void SyncVisible();
-  void PlaceOnDesktop();
+  enum class Placing { BeforeShow, AfterShow };
+  void PlaceOnDesktop(Placing placing);
+  QMargins FrameMargins();
   void WaitUntilExposed();
 
   Form& form_;
@@ -68,6 +71,8 @@ class FormWindow : public QWidget, public FormPeer {
   RepaintThrottle throttle_{std::chrono::milliseconds(40)};
   bool dirty_ = true;
   bool placed_ = false;
+  QPoint intended_;                  // where the window's frame was last placed
+  std::vector<QWidget*> tab_chain_;  // the tab stops in tab order
 };
 
 }  // namespace twindir::toolkit::qt

@@ -83,7 +83,23 @@ void GridWidget::paintEvent(QPaintEvent*) {
       }
       x += width;
     }
+    if (row == grid_.Row() && hasFocus()) {
+      QPen dots(ToQColor(colors::HighlightText), 1, Qt::DotLine);
+      painter.setPen(dots);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(QRect(0, y, viewport()->width(), row_height).adjusted(0, 0, -1, -1));
+    }
   }
+}
+
+void GridWidget::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void GridWidget::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* event) {

@@ -4,7 +4,8 @@
 // first cell), scrolling by rows downwards and by pixels sideways. A left
 // release on a row is the user's click; the arrow keys move the selection
 // as code would (a click only when the row changes); a right click opens
-// the grid's pop-up menu without changing the selection.
+// the grid's pop-up menu without changing the selection. While the grid has
+// the keyboard focus, a dotted frame shows the focused (selected) row.
 
 #include <QAbstractScrollArea>
 #include <functional>
@@ -30,6 +31,8 @@ class GridWidget : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "toolkit/qt/PaintedWidgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <optional>
@@ -44,6 +45,25 @@ void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (std::optional<MouseButton> button = ToMouseButton(event->button()))
     panel_.UserMouseUp(*button, at.x(), at.y());
+}
+
+void PanelWidget::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (!event->isAutoRepeat()) panel_.UserClick();
+}
+
+void PanelWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  panel_.SetFocused(true);
+}
+
+void PanelWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  panel_.SetFocused(false);
 }
 
 ImageWidget::ImageWidget(Image& image, QWidget* parent) : QWidget(parent), image_(image) {}

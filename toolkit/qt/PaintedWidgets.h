@@ -11,7 +11,8 @@ namespace twindir::toolkit::qt {
 
 // Paints through Panel::Paint and hands the mouse to the panel. Qt keeps
 // the mouse with the widget from a press to the release, wherever the
-// pointer goes, so the release reaches the panel that saw the press.
+// pointer goes, so the release reaches the panel that saw the press. With
+// the keyboard focus, Space or Enter clicks it; the panel knows its focus.
 class PanelWidget : public QWidget {
  public:
   PanelWidget(Panel& panel, QWidget* parent);
@@ -20,6 +21,9 @@ class PanelWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   Panel& panel_;

@@ -1,7 +1,8 @@
 #pragma once
 // Real message boxes and file dialogs. The file dialog gives native paths;
 // the translator given here turns each into drive form (code page 932), and
-// the other one turns the drive-form folder it opens in into a native one.
+// the one SetToNative gives turns the drive-form folder it opens in into a
+// native one.
 
 #include <functional>
 #include <optional>
