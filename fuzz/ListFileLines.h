@@ -55,8 +55,8 @@ inline ListFileReading ReadListFile(std::string_view bytes, const platform::Name
       reading.rest.push_back(std::move(line));
       continue;
     }
-    const bool drive_form = line.size() >= 3 && platform::IsAsciiLetter(line[0]) &&
-                            line[1] == ':' && line[2] == '\\';
+    const bool drive_form =
+        line.size() >= 3 && platform::IsAsciiLetter(line[0]) && line[1] == ':' && line[2] == '\\';
     while (drive_form && line.size() > 3 && EndsInBackslash(line)) line.pop_back();
     bool read_already = false;
     for (const std::string& folder : reading.folders) {
