@@ -1,0 +1,71 @@
+#include "toolkit/win32/Win32Session.h"
+
+#include <stdexcept>
+
+#include "toolkit/win32/PngFile.h"
+#include "toolkit/win32/Win32Backend.h"
+#include "toolkit/win32/Win32Dialogs.h"
+#include "toolkit/win32/WinApi.h"
+
+namespace twindir::toolkit::win32 {
+
+namespace {
+
+std::wstring Utf8ToWide(const std::string& utf8) {
+  const int size = static_cast<int>(utf8.size());
+  std::wstring wide(
+      static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
+      L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
+// COM for the imaging component, on this thread for the session's life.
+struct ComApartment {
+  ComApartment() : initialised(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+  ~ComApartment() {
+    if (initialised) CoUninitialize();
+  }
+  bool initialised;
+};
+
+}  // namespace
+
+struct Win32Session::State {
+  ComApartment com;
+  Win32Dialogs dialogs;
+  std::unique_ptr<Win32Backend> backend;
+};
+
+Win32Session::Win32Session() : state_(std::make_unique<State>()) {}
+
+Win32Session::~Win32Session() = default;
+
+toolkit::Dialogs& Win32Session::Dialogs() { return state_->dialogs; }
+
+void Win32Session::Attach(Application& application) {
+  Detach();
+  state_->backend = std::make_unique<Win32Backend>(application);
+}
+
+void Win32Session::Detach() { state_->backend.reset(); }
+
+int Win32Session::Run() {
+  if (!state_->backend) throw std::logic_error("Win32Session::Run without an attached application");
+  return state_->backend->Run();
+}
+
+void Win32Session::ProcessEvents() {
+  if (state_->backend) state_->backend->ProcessMessages();
+}
+
+bool Win32Session::SaveShot(const Form& form, const std::string& png_path_utf8) const {
+  FormWindow* window = state_->backend ? state_->backend->WindowOf(form) : nullptr;
+  if (!window) return false;
+  window->RunDeferredSyncs();
+  return SaveWindowPicture(window->Handle(), Utf8ToWide(png_path_utf8));
+}
+
+}  // namespace twindir::toolkit::win32
