@@ -19,4 +19,8 @@ namespace twindir::toolkit::win32 {
 // cannot hold becomes "?".
 [[nodiscard]] std::string FromWide(std::wstring_view wide);
 
+// UTF-8 and UTF-16, for native paths; what is not well formed is replaced.
+[[nodiscard]] std::wstring Utf8ToWide(std::string_view utf8);
+[[nodiscard]] std::string WideToUtf8(std::wstring_view wide);
+
 }  // namespace twindir::toolkit::win32

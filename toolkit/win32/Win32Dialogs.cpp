@@ -65,13 +65,13 @@ OpenDialogResult Win32Dialogs::ShowOpenDialog(const OpenDialogRequest& request) 
 
   std::vector<std::string> files;
   for (const std::wstring& path : ChosenPaths(names)) {
-    std::string cp932;
-    if (!FromWideExact(path, cp932)) {
-      const std::wstring text = ToWide(texts::FileNameNotCp932) + L"\n" + path;
+    std::optional<std::string> drive_form = to_drive_form_(WideToUtf8(path));
+    if (!drive_form) {
+      const std::wstring text = ToWide(texts::FileOutsideDrives) + L"\n" + path;
       MessageBoxW(GetActiveWindow(), text.c_str(), L"", MB_OK | MB_ICONWARNING);
       return std::nullopt;
     }
-    files.push_back(std::move(cp932));
+    files.push_back(std::move(*drive_form));
   }
   if (files.empty()) return std::nullopt;
   return files;

@@ -1,18 +1,33 @@
 #pragma once
-// Real message boxes and the file-open dialog. The dialog's paths are
-// Windows paths, drive form already; they are handed on in code page 932.
+// Real message boxes and the file-open dialog. The dialog gives Windows
+// paths; the translator given here turns each into drive form (code page
+// 932): the same path where every drive is itself, another one where the
+// drive map says a letter is a folder.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "toolkit/Dialogs.h"
 
 namespace twindir::toolkit::win32 {
 
+// A native (UTF-8) path to drive form, or nullopt when no drive holds it.
+using PathTranslator = std::function<std::optional<std::string>(std::string_view native_path)>;
+
 class Win32Dialogs : public Dialogs {
  public:
+  explicit Win32Dialogs(PathTranslator to_drive_form) : to_drive_form_(std::move(to_drive_form)) {}
+
   ModalResult ShowMessageBox(const MessageBoxRequest& request) override;
-  // A file whose path code page 932 cannot hold cannot be used: the user is
-  // told so and the dialog counts as cancelled.
+  // A file outside every drive cannot be used: the user is told so and the
+  // dialog counts as cancelled.
   OpenDialogResult ShowOpenDialog(const OpenDialogRequest& request) override;
   void ShowErrorBox(std::string_view title, std::string_view text) override;
+
+ private:
+  PathTranslator to_drive_form_;
 };
 
 }  // namespace twindir::toolkit::win32

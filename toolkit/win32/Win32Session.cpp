@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "toolkit/win32/PngFile.h"
+#include "toolkit/win32/WideText.h"
 #include "toolkit/win32/Win32Backend.h"
 #include "toolkit/win32/Win32Dialogs.h"
 #include "toolkit/win32/WinApi.h"
@@ -10,15 +11,6 @@
 namespace twindir::toolkit::win32 {
 
 namespace {
-
-std::wstring Utf8ToWide(const std::string& utf8) {
-  const int size = static_cast<int>(utf8.size());
-  std::wstring wide(
-      static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
-      L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
 
 // COM for the imaging component, on this thread for the session's life.
 struct ComApartment {
@@ -34,12 +26,15 @@ struct ComApartment {
 }  // namespace
 
 struct Win32Session::State {
+  explicit State(PathTranslator to_drive_form) : dialogs(std::move(to_drive_form)) {}
+
   ComApartment com;
   Win32Dialogs dialogs;
   std::unique_ptr<Win32Backend> backend;
 };
 
-Win32Session::Win32Session() : state_(std::make_unique<State>()) {}
+Win32Session::Win32Session(PathTranslator to_drive_form)
+    : state_(std::make_unique<State>(std::move(to_drive_form))) {}
 
 Win32Session::~Win32Session() = default;
 

@@ -9,12 +9,15 @@
 #include "toolkit/Application.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
+#include "toolkit/win32/Win32Dialogs.h"
 
 namespace twindir::toolkit::win32 {
 
 class Win32Session {
  public:
-  Win32Session();
+  // The file dialog turns the chosen files into drive form through
+  // to_drive_form.
+  explicit Win32Session(PathTranslator to_drive_form);
   Win32Session(const Win32Session&) = delete;
   Win32Session& operator=(const Win32Session&) = delete;
   ~Win32Session();
