@@ -304,6 +304,21 @@ TEST_F(Win32BackendTest, MenuItemsRunTheirHandlersAndFollowTheirCaptions) {
   EXPECT_NE(GetMenuState(file, 0, MF_BYPOSITION) & MF_GRAYED, 0u);
 }
 
+// The tab key walks the controls by their tab order (Windows walks the
+// child windows in their stacking order).
+TEST_F(Win32BackendTest, TheTabKeyFollowsTheTabOrder) {
+  form.Grid.SetTabOrder(0);
+  form.CheckBox1.SetTabOrder(1);
+  form.Button1.SetTabOrder(2);
+  HWND grid = HandleOf(form.Grid);
+  EXPECT_EQ(GetNextDlgTabItem(window, grid, FALSE), HandleOf(form.CheckBox1));
+  EXPECT_EQ(GetNextDlgTabItem(window, HandleOf(form.CheckBox1), FALSE), HandleOf(form.Button1));
+  EXPECT_EQ(GetWindowLongPtrW(HandleOf(form.Label1), GWL_STYLE) & WS_TABSTOP, 0);
+
+  form.CheckBox1.SetTabStop(false);
+  EXPECT_EQ(GetNextDlgTabItem(window, grid, FALSE), HandleOf(form.Button1));
+}
+
 // Enter and Esc send IDOK and IDCANCEL to a window; neither is a menu item.
 TEST_F(Win32BackendTest, TheDialogKeysRunNoMenuItem) {
   bool quit = false;
