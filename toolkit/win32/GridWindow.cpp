@@ -106,7 +106,11 @@ void GridPeer::SyncRow() {
 void GridPeer::SyncOwn(Property property) {
   switch (property) {
     case Property::GridSize:
-      SyncShape();
+      shape_stale_ = true;
+      DeferToDrawing();
+      break;
+    case Property::Cells:
+      DeferToDrawing();
       break;
     case Property::Row:
       SyncRow();
@@ -120,13 +124,23 @@ void GridPeer::SyncOwn(Property property) {
       InvalidateRect(Handle(), nullptr, FALSE);
       break;
     }
-    case Property::Cells:
     case Property::Color:
     case Property::Font:
       InvalidateRect(Handle(), nullptr, FALSE);
       break;
     default:
       break;
+  }
+}
+
+// A run that adds report rows one by one reshapes and redraws the grid once
+// a drawing.
+void GridPeer::SyncDeferred() {
+  if (shape_stale_) {
+    shape_stale_ = false;
+    SyncShape();
+  } else {
+    InvalidateRect(Handle(), nullptr, FALSE);
   }
 }
 

@@ -25,6 +25,7 @@ class GridPeer : public ControlPeer {
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void SyncOwn(Property property) override;
+  void SyncDeferred() override;
 
  private:
   void Paint();
@@ -42,6 +43,7 @@ class GridPeer : public ControlPeer {
   StringGrid& grid_;
   int top_row_ = 0;
   int left_pixel_ = 0;
+  bool shape_stale_ = false;  // the scroll bars wait for the next drawing
 };
 
 }  // namespace twindir::toolkit::win32
