@@ -191,8 +191,7 @@ void FormWindow::SyncVisible() {
     return;
   }
   if (IsWindowVisible(Handle())) return;
-  if (!placed_) PlaceOnDesktop();
-  RunDeferredSyncs();
+  ReadyToDraw();
   ShowWindow(Handle(), SW_SHOW);
   UpdateWindow(Handle());
 }
@@ -218,6 +217,11 @@ void FormWindow::DeferToDrawing(ControlPeer& peer) {
   if (deferred_run_posted_ || !IsWindowVisible(Handle())) return;
   deferred_run_posted_ = true;
   PostMessageW(Handle(), kRunDeferred, 0, 0);
+}
+
+void FormWindow::ReadyToDraw() {
+  if (!placed_) PlaceOnDesktop();
+  RunDeferredSyncs();
 }
 
 void FormWindow::RunDeferredSyncs() {

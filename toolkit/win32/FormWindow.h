@@ -35,6 +35,9 @@ class FormWindow : public Wnd, public FormPeer {
   void DeferToDrawing(ControlPeer& peer);
   // Mirrors every deferred part now (before a drawing, or a look at a control).
   void RunDeferredSyncs();
+  // Places the window on the desktop, once, and mirrors what is deferred:
+  // it can be drawn as the form is now, shown or not.
+  void ReadyToDraw();
   // Opens the pop-up menu at a screen point and runs the item chosen.
   void ShowPopup(toolkit::PopupMenu& menu, POINT screen_point);
   // The tooltip of a control follows its hint and ShowHint.

@@ -74,8 +74,11 @@ bool WritePng(const std::vector<BYTE>& pixels, UINT width, UINT height,
 
 }  // namespace
 
+// A hidden window is shown for the picture, without taking the focus, and
+// hidden again: the picture shows its state as it was left.
 bool SaveWindowPicture(HWND hwnd, const std::wstring& png_path) {
-  if (!IsWindowVisible(hwnd)) return false;
+  const bool hidden = !IsWindowVisible(hwnd);
+  if (hidden) ShowWindow(hwnd, SW_SHOWNOACTIVATE);
   SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   RedrawWindow(hwnd, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -83,6 +86,7 @@ bool SaveWindowPicture(HWND hwnd, const std::wstring& png_path) {
   RECT area{};
   GetWindowRect(hwnd, &area);
   const std::vector<BYTE> pixels = ScreenPixels(area);
+  if (hidden) ShowWindow(hwnd, SW_HIDE);
   return WritePng(pixels, static_cast<UINT>(area.right - area.left),
                   static_cast<UINT>(area.bottom - area.top), png_path);
 }

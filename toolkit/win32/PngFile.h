@@ -8,8 +8,9 @@
 namespace twindir::toolkit::win32 {
 
 // Saves what the screen shows of the window, frame and menu bar included,
-// to a PNG file. The window is brought to the top and drawn first. COM must
-// be initialised on the thread. False when the file cannot be written.
+// to a PNG file. The window is brought to the top and drawn first (a hidden
+// one is shown for the moment). COM must be initialised on the thread.
+// False when the file cannot be written.
 [[nodiscard]] bool SaveWindowPicture(HWND hwnd, const std::wstring& png_path);
 
 }  // namespace twindir::toolkit::win32

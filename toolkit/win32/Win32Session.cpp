@@ -59,7 +59,7 @@ void Win32Session::ProcessEvents() {
 bool Win32Session::SaveShot(const Form& form, const std::string& png_path_utf8) const {
   FormWindow* window = state_->backend ? state_->backend->WindowOf(form) : nullptr;
   if (!window) return false;
-  window->RunDeferredSyncs();
+  window->ReadyToDraw();
   return SaveWindowPicture(window->Handle(), Utf8ToWide(png_path_utf8));
 }
 

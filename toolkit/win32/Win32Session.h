@@ -50,9 +50,8 @@ class Win32Session {
   int Run();
   // Handles the messages waiting now (the windows catch up with their forms).
   void ProcessEvents();
-  // Saves a picture of the form's window as the screen shows it now, to a
-  // UTF-8 path; false when the form has no shown window or the file cannot
-  // be written.
+  // Saves a picture of the form's window as it is drawn now, to a UTF-8
+  // path; false when the form has no window or the file cannot be written.
   [[nodiscard]] bool SaveShot(const Form& form, const std::string& png_path_utf8) const;
 
  private:

@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "toolkit/win32/GridWindow.h"
 #include "toolkit/win32/WideText.h"
 #include "toolkit/win32/Win32Backend.h"
+#include "toolkit/win32/Win32Session.h"
 
 namespace twindir::toolkit::win32 {
 namespace {
@@ -391,6 +394,39 @@ TEST_F(Win32BackendTest, TextsThatAreNotCodePage932ShowAReplacementCharacter) {
   EXPECT_EQ(WindowText(HandleOf(form.Button1)), L"a\uFFFDb");
   EXPECT_EQ(FromWide(L"caf\u00E9 \u30BD"), "caf? \x83\x5C")
       << "no best-fit stand-in for a character code page 932 lacks";
+}
+
+// The width and height in a PNG file's header, or 0 by 0 when it is none.
+std::pair<std::uint32_t, std::uint32_t> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(24, '\0');
+  in.read(bytes.data(), 24);
+  if (!in || bytes.substr(0, 8) != "\x89PNG\r\n\x1A\n") return {0, 0};
+  const auto at = [&](std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+      value = value << 8 | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+  };
+  return {at(16), at(20)};
+}
+
+// The scenario runner's shot: a picture of the window, frame included; a
+// window that is hidden stays hidden.
+TEST(Win32SessionTest, APictureOfAWindowIsAPngOfItsOuterSize) {
+  Win32Session session([](std::string_view) { return std::nullopt; });
+  ScriptedDialogs dialogs;
+  Application app{dialogs};
+  MainForm& form = app.CreateForm<MainForm>();
+  const Win32Session::Attached attached(session, app);
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "twindir-shot.png";
+  ASSERT_TRUE(session.SaveShot(form, WideToUtf8(file.wstring())));
+  RECT outer{0, 0, 300, 200};
+  AdjustWindowRectEx(&outer, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, TRUE, 0);
+  EXPECT_EQ(PngSize(file), std::make_pair(static_cast<std::uint32_t>(outer.right - outer.left),
+                                          static_cast<std::uint32_t>(outer.bottom - outer.top)));
+  EXPECT_FALSE(form.Visible());
+  std::filesystem::remove(file);
 }
 
 }  // namespace
