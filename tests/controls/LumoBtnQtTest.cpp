@@ -2,8 +2,7 @@
 
 #include <QTest>
 
-#include "controls/LumoBtn.h"
-#include "platform/Cp932.h"
+#include "tests/controls/LumoBtnTestForm.h"
 #include "tests/toolkit/qt/PaintCounter.h"
 #include "toolkit/ScriptedDialogs.h"
 #include "toolkit/qt/QtBackend.h"
@@ -11,18 +10,7 @@
 namespace twindir::toolkit {
 namespace {
 
-class ButtonForm : public Form {
- public:
-  explicit ButtonForm(Application& app) : Form(app, "Form1") {
-    SetClientSize(400, 100);
-    SetColor(Rgb{185, 207, 234});
-    LumoBtn1.SetBounds(248, 32, 84, 25);
-    LumoBtn1.SetColor(colors::Maroon);
-    LumoBtn1.SetFont({platform::Utf8ToCp932("ＭＳ Ｐゴシック").value(), 13, true, colors::Lime});
-    LumoBtn1.SetCaption(platform::Utf8ToCp932("更　新").value());
-  }
-  TLumoBtn LumoBtn1{*this, "LumoBtn1"};
-};
+using testing::ButtonForm;
 
 class LumoBtnQtTest : public ::testing::Test {
  protected:

@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "controls/LumoBtn.h"
+#include "tests/controls/LumoBtnTestForm.h"
 #include "toolkit/ScriptedDialogs.h"
-#include "toolkit/ToolkitTexts.h"
-#include "toolkit/win32/WideText.h"
 #include "toolkit/win32/Win32Backend.h"
 
 namespace twindir::toolkit {
 namespace {
 
-class ButtonForm : public Form {
- public:
-  explicit ButtonForm(Application& app) : Form(app, "Form1") {
-    SetClientSize(400, 100);
-    SetColor(Rgb{185, 207, 234});
-    LumoBtn1.SetBounds(248, 32, 84, 25);
-    LumoBtn1.SetColor(colors::Maroon);
-    LumoBtn1.SetFont({std::string(texts::MsPGothic), 13, true, colors::Lime});
-    LumoBtn1.SetCaption(win32::FromWide(L"更　新"));
-  }
-  TLumoBtn LumoBtn1{*this, "LumoBtn1"};
-};
+using testing::ButtonForm;
 
 class LumoBtnWin32Test : public ::testing::Test {
  protected:

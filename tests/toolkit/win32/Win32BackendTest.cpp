@@ -10,14 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/toolkit/BackendTestForms.h"
 #include "tests/toolkit/DialogLog.h"
-#include "toolkit/Button.h"
-#include "toolkit/CheckBox.h"
-#include "toolkit/Label.h"
-#include "toolkit/Menu.h"
-#include "toolkit/ProgressBar.h"
 #include "toolkit/ScriptedDialogs.h"
-#include "toolkit/StringGrid.h"
 #include "toolkit/ToolkitTexts.h"
 #include "toolkit/win32/GridWindow.h"
 #include "toolkit/win32/WideText.h"
@@ -27,58 +22,24 @@
 namespace twindir::toolkit::win32 {
 namespace {
 
-// Code page 932 bytes of a UTF-8 text, through Windows' own table.
-std::string Cp932(const wchar_t* wide) { return FromWide(wide); }
-
 std::wstring WindowText(HWND hwnd) {
   wchar_t text[512] = {};
   GetWindowTextW(hwnd, text, 512);
   return text;
 }
 
-class MainForm : public Form {
- public:
-  explicit MainForm(Application& app) : Form(app, "Form1") {
-    SetClientSize(300, 200);
-    SetBorderStyle(BorderStyle::Single);
-    SetMenu(&MainMenu1);
-    File.SetCaption(Cp932(L"ファイル(&F)"));
-    QuitQ1.SetCaption("Quit");
-    Button1.SetBounds(10, 10, 84, 25);
-    Button1.SetCaption(Cp932(L"終　了"));
-    Button1.SetHint("exit");
-    CheckBox1.SetBounds(10, 40, 17, 17);
-    Label1.SetBounds(10, 60, 100, 13);
-    Grid.SetBounds(10, 80, 200, 100);
-    Grid.SetColCount(1);
-    Grid.SetRowCount(3);
-    Grid.SetDefaultRowHeight(18);
-    Grid.SetColWidth(0, 400);
-    Grid.SetBorderStyle(BorderStyle::None);
-    Grid.SetPopupMenu(&PopupMenu1);
-    Grid.SetCell(0, 0, Cp932(L"C:\\データ"));
-    Delete1.SetCaption(Cp932(L"削除"));
-    Bar.SetBounds(10, 185, 200, 10);
-  }
-  Button Button1{*this, "Button1"};
-  CheckBox CheckBox1{*this, "CheckBox1"};
-  Label Label1{*this, "Label1"};
-  StringGrid Grid{*this, "Grid"};
-  ProgressBar Bar{*this, "Bar"};
-  MainMenu MainMenu1{*this, "MainMenu1"};
-  MenuItem File{MainMenu1, "File"};
-  MenuItem QuitQ1{File, "QuitQ1"};
-  PopupMenu PopupMenu1{*this, "PopupMenu1"};
-  MenuItem Delete1{PopupMenu1, "Delete1"};
-};
+using testing::Cp932;
+using testing::SecondForm;
 
-class SecondForm : public Form {
+// The shared main window with Japanese texts in its menu and grid.
+class MainForm : public testing::MainForm {
  public:
-  explicit SecondForm(Application& app) : Form(app, "Form2") {
-    SetClientSize(100, 50);
-    Label1.SetBounds(5, 5, 90, 13);
+  explicit MainForm(Application& app) : testing::MainForm(app) {
+    File.SetCaption(Cp932("ファイル(&F)"));
+    Grid.SetBorderStyle(BorderStyle::None);
+    Grid.SetCell(0, 0, Cp932("C:\\データ"));
+    Delete1.SetCaption(Cp932("削除"));
   }
-  Label Label1{*this, "Label1"};
 };
 
 // Counts the WM_PAINT messages a window receives, to tell a paint that
@@ -153,7 +114,7 @@ TEST_F(Win32BackendTest, ControlsSitAtTheirPixelPlacesInAClientAreaOfExactSize) 
   EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & WS_THICKFRAME, 0)
       << "a single border cannot be resized";
   EXPECT_EQ(WindowText(window), L"");
-  form.SetCaption(Cp932(L"zadariva TWINDIR Ver3.5"));
+  form.SetCaption(Cp932("zadariva TWINDIR Ver3.5"));
   EXPECT_EQ(WindowText(window), L"zadariva TWINDIR Ver3.5");
 }
 
@@ -205,7 +166,7 @@ TEST_F(Win32BackendTest, TheTooltipShowsOnlyWhileShowHintIsOnWithTheCurrentHint)
   form.Button1.SetShowHint(true);
   ASSERT_TRUE(HasTool(tooltip, window, button));
   EXPECT_EQ(TipText(tooltip, window, button), L"exit");
-  form.Button1.SetHint(Cp932(L"終了"));
+  form.Button1.SetHint(Cp932("終了"));
   EXPECT_EQ(TipText(tooltip, window, button), L"終了");
   form.Button1.SetShowHint(false);
   EXPECT_FALSE(HasTool(tooltip, window, button));
@@ -291,7 +252,7 @@ TEST_F(Win32BackendTest, ARightClickOnTheGridOpensItsPopupMenuAndRunsTheItemChos
 TEST_F(Win32BackendTest, MenuItemsRunTheirHandlersAndFollowTheirCaptions) {
   bool quit = false;
   form.QuitQ1.OnClick = [&] { quit = true; };
-  form.QuitQ1.SetCaption(Cp932(L"終了(&Q)"));
+  form.QuitQ1.SetCaption(Cp932("終了(&Q)"));
   HMENU file = GetSubMenu(GetMenu(window), 0);
   ASSERT_NE(file, nullptr);
   wchar_t caption[64] = {};
