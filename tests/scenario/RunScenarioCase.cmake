@@ -1,10 +1,10 @@
 # Runs one scenario case (see ScenarioCases.cmake) and compares its output.
-# cmake -DRUNNER= -DQT_FLAG= -DSCENARIO= -DEXPECTED= -DEXPECTED_ERROR= -DWORK= -P RunScenarioCase.cmake
+# cmake [-DEMULATOR=] -DRUNNER= -DBACKEND_FLAG= -DSCENARIO= -DEXPECTED= -DEXPECTED_ERROR= -DWORK= -P RunScenarioCase.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 execute_process(
-  COMMAND ${RUNNER} ${QT_FLAG} ${SCENARIO}
+  COMMAND ${EMULATOR} ${RUNNER} ${BACKEND_FLAG} ${SCENARIO}
   WORKING_DIRECTORY ${WORK}
   OUTPUT_FILE ${WORK}/actual.out
   ERROR_VARIABLE stderr

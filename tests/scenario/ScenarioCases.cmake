@@ -8,36 +8,43 @@
 #
 # Where the runner has the Qt backend, every case runs a second time with
 # --qt (test name <prefix>-qt.<case>), against <case>.qt.out when that
-# exists and <case>.out otherwise. A first line `# backends: headless` or
-# `# backends: qt` keeps a case to one of them.
+# exists and <case>.out otherwise; where it has the Win32 backend and the
+# Win32 window tests are on (they need a desktop), likewise with --win32
+# (<prefix>-win32.<case>, <case>.win32.out). A first line
+# `# backends: headless`, `# backends: qt` or `# backends: win32` keeps a
+# case to one of them. A cross build runs the runner through its emulator.
 function(twindir_scenario_cases)
   cmake_parse_arguments(ARG "" "RUNNER;DIRECTORY;PREFIX" "" ${ARGN})
   file(GLOB cases CONFIGURE_DEPENDS ${ARG_DIRECTORY}/*.scn)
   foreach(case ${cases})
     get_filename_component(name ${case} NAME_WE)
     file(STRINGS ${case} first_line LIMIT_COUNT 1)
-    set(backends headless qt)
-    if(first_line MATCHES "^# backends: (headless|qt)$")
+    set(backends headless qt win32)
+    if(first_line MATCHES "^# backends: (headless|qt|win32)$")
       set(backends ${CMAKE_MATCH_1})
     endif()
     foreach(backend ${backends})
       set(test_name ${ARG_PREFIX}.${name})
-      set(qt_flag "")
+      set(backend_flag "")
       set(expected ${ARG_DIRECTORY}/${name}.out)
-      if(backend STREQUAL "qt")
-        if(NOT TARGET twindir_toolkit_qt)
-          continue()
-        endif()
-        set(test_name ${ARG_PREFIX}-qt.${name})
-        set(qt_flag --qt)
-        if(EXISTS ${ARG_DIRECTORY}/${name}.qt.out)
-          set(expected ${ARG_DIRECTORY}/${name}.qt.out)
+      if(backend STREQUAL "qt" AND NOT TARGET twindir_toolkit_qt)
+        continue()
+      endif()
+      if(backend STREQUAL "win32" AND NOT (TARGET twindir_toolkit_win32 AND TWINDIR_WIN32_GUI_TESTS))
+        continue()
+      endif()
+      if(NOT backend STREQUAL "headless")
+        set(test_name ${ARG_PREFIX}-${backend}.${name})
+        set(backend_flag --${backend})
+        if(EXISTS ${ARG_DIRECTORY}/${name}.${backend}.out)
+          set(expected ${ARG_DIRECTORY}/${name}.${backend}.out)
         endif()
       endif()
       add_test(NAME ${test_name}
                COMMAND ${CMAKE_COMMAND}
+                       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
                        -DRUNNER=$<TARGET_FILE:${ARG_RUNNER}>
-                       -DQT_FLAG=${qt_flag}
+                       -DBACKEND_FLAG=${backend_flag}
                        -DSCENARIO=${case}
                        -DEXPECTED=${expected}
                        -DEXPECTED_ERROR=${ARG_DIRECTORY}/${name}.err

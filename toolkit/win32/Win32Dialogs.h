@@ -4,17 +4,10 @@
 // 932): the same path where every drive is itself, another one where the
 // drive map says a letter is a folder.
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "toolkit/Dialogs.h"
+#include "toolkit/WindowBackend.h"
 
 namespace twindir::toolkit::win32 {
-
-// A native (UTF-8) path to drive form, or nullopt when no drive holds it.
-using PathTranslator = std::function<std::optional<std::string>(std::string_view native_path)>;
 
 class Win32Dialogs : public Dialogs {
  public:

@@ -56,11 +56,11 @@ void Win32Session::ProcessEvents() {
   if (state_->backend) state_->backend->ProcessMessages();
 }
 
-bool Win32Session::SaveShot(const Form& form, const std::string& png_path_utf8) const {
+bool Win32Session::SaveShot(const Form& form, const std::string& png_path) {
   FormWindow* window = state_->backend ? state_->backend->WindowOf(form) : nullptr;
   if (!window) return false;
   window->ReadyToDraw();
-  return SaveWindowPicture(window->Handle(), Utf8ToWide(png_path_utf8));
+  return SaveWindowPicture(window->Handle(), Utf8ToWide(png_path));
 }
 
 }  // namespace twindir::toolkit::win32

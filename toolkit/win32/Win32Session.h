@@ -1,7 +1,10 @@
 #pragma once
-// A Win32 session, for code that must not include <windows.h> itself: it
-// owns the real message boxes and file dialog and, while an application is
-// attached, the windows of its forms. There is one session per thread.
+// The Win32 backend's session: the real message boxes and file dialog and,
+// while an application is attached, the windows of its forms. Code outside
+// the backend makes one through WindowBackend.h; there is one per thread.
+//
+// Win32 has no offscreen windows: every session shows its windows on the
+// desktop (under Wine a virtual display), and pictures are taken from it.
 
 #include <memory>
 #include <string>
@@ -9,50 +12,27 @@
 #include "toolkit/Application.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
+#include "toolkit/Session.h"
 #include "toolkit/win32/Win32Dialogs.h"
 
 namespace twindir::toolkit::win32 {
 
-class Win32Session {
+class Win32Session : public Session {
  public:
   // The file dialog turns the chosen files into drive form through
   // to_drive_form.
   explicit Win32Session(PathTranslator to_drive_form);
   Win32Session(const Win32Session&) = delete;
   Win32Session& operator=(const Win32Session&) = delete;
-  ~Win32Session();
+  ~Win32Session() override;
 
-  // Real message boxes and the file dialog. Valid for the life of the session.
-  [[nodiscard]] toolkit::Dialogs& Dialogs();
-
-  // Shows the application's forms, those created so far and every later
-  // one, as windows until Detach. The application must outlive the
-  // attachment; attaching another one detaches the first.
-  void Attach(Application& application);
-  void Detach();
-
-  // Attach for the life of a scope.
-  class [[nodiscard]] Attached {
-   public:
-    Attached(Win32Session& session, Application& application) : session_(session) {
-      session_.Attach(application);
-    }
-    Attached(const Attached&) = delete;
-    Attached& operator=(const Attached&) = delete;
-    ~Attached() { session_.Detach(); }
-
-   private:
-    Win32Session& session_;
-  };
-
-  // Shows the main form and runs the message loop until the program ends.
-  // Needs an attached application.
-  int Run();
-  // Handles the messages waiting now (the windows catch up with their forms).
-  void ProcessEvents();
-  // Saves a picture of the form's window as it is drawn now, to a UTF-8
-  // path; false when the form has no window or the file cannot be written.
-  [[nodiscard]] bool SaveShot(const Form& form, const std::string& png_path_utf8) const;
+  [[nodiscard]] toolkit::Dialogs& Dialogs() override;
+  void Attach(Application& application) override;
+  void Detach() override;
+  int Run() override;
+  void ProcessEvents() override;
+  // The picture is what the screen shows of the window, frame included.
+  [[nodiscard]] bool SaveShot(const Form& form, const std::string& png_path) override;
 
  private:
   struct State;
