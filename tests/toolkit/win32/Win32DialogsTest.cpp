@@ -105,19 +105,21 @@ TEST_F(Win32OpenDialogTest, TheChosenFilesComeBackInDriveForm) {
   Win32Dialogs dialogs(DriveC(native_root));
   {
     const WhenOpen choose([&](HWND dialog) { Type(dialog, (root / L"a.txt").wstring()); });
-    EXPECT_EQ(dialogs.ShowOpenDialog({false}), (std::vector<std::string>{"C:\\a.txt"}));
+    EXPECT_EQ(dialogs.ShowOpenDialog({.multiple = false, .initial_folder = {}}),
+              (std::vector<std::string>{"C:\\a.txt"}));
   }
   const WhenOpen choose([&](HWND dialog) {
     Type(dialog, root.wstring());
     Type(dialog, L"\"a.txt\" \"b.txt\"");
   });
-  EXPECT_EQ(dialogs.ShowOpenDialog({true}), (std::vector<std::string>{"C:\\a.txt", "C:\\b.txt"}));
+  EXPECT_EQ(dialogs.ShowOpenDialog({.multiple = true, .initial_folder = {}}),
+            (std::vector<std::string>{"C:\\a.txt", "C:\\b.txt"}));
 }
 
 TEST_F(Win32OpenDialogTest, ACancelledDialogGivesNoFiles) {
   Win32Dialogs dialogs(DriveC(native_root));
   const WhenOpen cancel([](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
-  EXPECT_EQ(dialogs.ShowOpenDialog({true}), std::nullopt);
+  EXPECT_EQ(dialogs.ShowOpenDialog({.multiple = true, .initial_folder = {}}), std::nullopt);
 }
 
 TEST_F(Win32OpenDialogTest, AFileOutsideEveryDriveIsRefusedWithAWarning) {
@@ -132,7 +134,7 @@ TEST_F(Win32OpenDialogTest, AFileOutsideEveryDriveIsRefusedWithAWarning) {
       PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
   });
-  EXPECT_EQ(dialogs.ShowOpenDialog({false}), std::nullopt);
+  EXPECT_EQ(dialogs.ShowOpenDialog({.multiple = false, .initial_folder = {}}), std::nullopt);
   EXPECT_NE(warning.find(L"どのドライブにもない"), std::wstring::npos);
 }
 
