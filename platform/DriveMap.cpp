@@ -8,20 +8,59 @@
 
 namespace twindir::platform {
 
+namespace {
+
+// A Windows path: a drive letter and a colon (`C:\Users`), or a network
+// path (`\\pc\share`). Its names are separated by backslashes or slashes
+// and compared without regard to the case of ASCII letters; a POSIX path's
+// only separator is the slash.
+bool IsWindowsPath(std::string_view path) {
+  return (path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':') || path.starts_with("\\\\");
+}
+
+bool IsSeparator(char c, bool windows) { return c == '/' || (windows && c == '\\'); }
+
+// "/x" on POSIX; "C:\x", "C:/x" or "\\pc\share" on Windows.
+bool IsAbsolute(std::string_view path) {
+  if (path.starts_with('/')) return true;
+  if (path.starts_with("\\\\")) return path.size() > 2;
+  return path.size() >= 3 && IsWindowsPath(path) && IsSeparator(path[2], true);
+}
+
+// Where the names begin after a root: "/" and "C:\" end with their separator.
+std::size_t NamesStart(std::string_view root) {
+  return !root.empty() && IsSeparator(root.back(), IsWindowsPath(root)) ? root.size()
+                                                                        : root.size() + 1;
+}
+
+}  // namespace
+
 // "/media/me/MO/" and "/media//me/MO" both become "/media/me/MO"; "/" stays.
+// "C:/Users\\me\\" becomes "C:\Users\me"; "C:" and "C:/" become "C:\".
 std::string NormalizeRoot(std::string_view root) {
+  const bool windows = IsWindowsPath(root);
+  const char separator = windows ? '\\' : '/';
   std::string out;
-  for (char c : root) {
-    if (c == '/' && !out.empty() && out.back() == '/') continue;
-    out.push_back(c);
+  for (std::size_t i = 0; i < root.size(); ++i) {
+    if (!IsSeparator(root[i], windows)) {
+      out.push_back(root[i]);
+    } else if (out.empty() || out.back() != separator || (windows && i == 1)) {
+      out.push_back(separator);  // the doubled backslash of a network path stays
+    }
   }
-  if (out.size() > 1 && out.back() == '/') out.pop_back();
+  if (windows && out.size() == 2 && out[1] == ':') out.push_back('\\');
+  const std::size_t shortest = windows && out.size() >= 3 && out[1] == ':' ? 3 : 1;
+  if (out.size() > shortest && out.back() == separator) out.pop_back();
   return out;
 }
 
 bool IsUnder(std::string_view path, std::string_view root) {
-  if (root == "/") return !path.empty() && path.front() == '/';
-  return path.starts_with(root) && (path.size() == root.size() || path[root.size()] == '/');
+  if (root.empty() || path.size() < root.size()) return false;
+  const bool windows = IsWindowsPath(root);
+  const std::string_view head = path.substr(0, root.size());
+  if (windows ? !AsciiCaseEqual(head, root) : head != root) return false;
+  return path.size() == root.size() || NamesStart(root) == root.size() ||
+         IsSeparator(path[root.size()], windows);
 }
 
 void DriveMap::Map(char letter, std::string native_root) {
@@ -44,7 +83,7 @@ std::optional<DriveMap> DriveMap::Parse(std::string_view map_text) {
     const std::string_view item = map_text.substr(0, end);
     map_text.remove_prefix(std::min(end + 1, map_text.size()));
     if (item.empty()) continue;  // a trailing or doubled ';'
-    if (item.size() < 3 || !IsAsciiLetter(item[0]) || item[1] != '=' || item[2] != '/')
+    if (item.size() < 3 || !IsAsciiLetter(item[0]) || item[1] != '=' || !IsAbsolute(item.substr(2)))
       return std::nullopt;
     map.Map(item[0], std::string(item.substr(2)));
   }
@@ -70,15 +109,16 @@ std::optional<std::string> DriveMap::ToDriveForm(std::string_view native_path) c
       best = &drive;
   }
   if (!best) return std::nullopt;
+  const bool windows = IsWindowsPath(best->second);
   std::string out{best->first, ':', '\\'};
   std::string_view rest =
-      std::string_view(path).substr(best->second == "/" ? 1 : best->second.size());
+      std::string_view(path).substr(std::min(NamesStart(best->second), path.size()));
   bool first = true;
   while (!rest.empty()) {
-    if (rest.front() == '/') rest.remove_prefix(1);
-    const std::size_t end = std::min(rest.find('/'), rest.size());
+    std::size_t end = 0;
+    while (end < rest.size() && !IsSeparator(rest[end], windows)) ++end;
     const std::string_view name = rest.substr(0, end);
-    rest.remove_prefix(end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
     if (name.empty() || name == ".") continue;
     if (name == "..") return std::nullopt;  // not worth resolving: dialogs give clean paths
     if (!first) out.push_back('\\');
@@ -95,9 +135,10 @@ std::optional<std::string> DriveMap::ToNative(std::string_view drive_form) const
   std::string native = *root;
   const std::optional<std::string> rest = Cp932ToUtf8(drive_form.substr(2));
   if (!rest) return std::nullopt;
+  const char separator = IsWindowsPath(native) ? '\\' : '/';
   for (const char c : *rest) {
-    const char native_char = c == '\\' ? '/' : c;
-    if (native_char == '/' && !native.empty() && native.back() == '/') continue;
+    const char native_char = c == '\\' ? separator : c;
+    if (native_char == separator && !native.empty() && native.back() == separator) continue;
     native.push_back(native_char);
   }
   return NormalizeRoot(native);

@@ -6,6 +6,11 @@
 // path (from a file dialog) becomes drive form by the longest drive root
 // that holds it. Letters are matched without regard to case. A drive whose
 // letter is not mapped does not exist.
+//
+// Native paths are POSIX paths (`/media/me/MO`) or Windows paths
+// (`C:\Users\me`, `\\pc\share`), told apart by their form: a Windows
+// path's names are separated by backslashes or slashes, and its ASCII
+// letters match without regard to case.
 
 #include <optional>
 #include <string>
@@ -15,7 +20,8 @@
 
 namespace twindir::platform {
 
-// A native folder path without doubled or trailing slashes ("/" stays).
+// A native folder path without doubled or trailing separators ("/" and
+// "C:\" stay); a Windows path's slashes become backslashes.
 [[nodiscard]] std::string NormalizeRoot(std::string_view root);
 // True when path is root or lies below it; both normalized.
 [[nodiscard]] bool IsUnder(std::string_view path, std::string_view root);
@@ -25,12 +31,14 @@ class DriveMap {
   // Maps letter (either case) to a native folder; a later call replaces it.
   void Map(char letter, std::string native_root);
 
-  // "C=/home/me;H=/media/me/MO": the form of the TWINDIR_DRIVES variable.
+  // "C=/home/me;H=/media/me/MO" or "H=D:\Backup;Z=\\pc\share": the form
+  // of the TWINDIR_DRIVES variable, each root an absolute native path.
   // nullopt when the text is not of that form.
   [[nodiscard]] static std::optional<DriveMap> Parse(std::string_view map_text);
 
   // The map of the real program: TWINDIR_DRIVES when set and well formed;
-  // otherwise C: is home, Z: is /, and the mount point of the file system
+  // otherwise the system's own. On Windows every letter is its own drive.
+  // On Linux C: is home, Z: is /, and the mount point of the file system
   // holding start_dir, unless that is the file system of home or of /,
   // takes the first free letter from D: on (also when mounted under home).
   [[nodiscard]] static DriveMap ForUser(const std::string& home, const std::string& start_dir);

@@ -1,0 +1,175 @@
+#include "platform/windows/WindowsFileSystem.h"
+
+#include "platform/windows/NativeNameWin32.h"
+#include "platform/windows/TempFile.h"
+#include "platform/windows/WindowsFileSystemImpl.h"
+
+namespace twindir::platform {
+
+WindowsFileSystem::WindowsFileSystem(DriveMap drives, std::string current_directory,
+                                     Win32Calls* calls)
+    : impl_(std::make_unique<Impl>(drives, std::move(current_directory),
+                                   calls ? *calls : Win32Calls::System())) {}
+
+WindowsFileSystem::~WindowsFileSystem() = default;
+
+std::string WindowsFileSystem::CurrentDirectory() { return impl_->current_directory; }
+
+bool WindowsFileSystem::FileExists(std::string_view path) {
+  Impl::Found found(impl_->calls);
+  return impl_->Look(path, Impl::Links::DoNotFollow, found).ok() && IsRegularFile(found.info);
+}
+
+bool WindowsFileSystem::DirectoryExists(std::string_view path) {
+  Impl::Found found(impl_->calls);
+  return impl_->Look(path, Impl::Links::Follow, found).ok() &&
+         (found.info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+Status WindowsFileSystem::CreateDirectory(std::string_view path) {
+  Impl::Place place(impl_->calls);
+  if (Status s = impl_->LocateTarget(path, place); !s.ok()) return s;
+  if (place.exists) return Error::AlreadyExists;
+  if (!impl_->calls.MakeDirectory(place.path.c_str())) return ErrorFromWin32(GetLastError());
+  return {};
+}
+
+// The folders are looked at from the root down; the first missing one is
+// created in a folder found under the drive's root, the rest each in the
+// one created before it.
+Status WindowsFileSystem::ForceDirectories(std::string_view path) {
+  Impl& impl = *impl_;
+  Impl::Found found(impl.calls);
+  if (Status s = impl.paths.ToNative(path, impl.native, found.drive); !s.ok()) return s;
+  Drive& drive = *found.drive;
+  if (impl.paths.IsGone(drive)) return Error::DriveGone;
+  const std::wstring native = impl.native;
+  bool creating = false;
+  std::size_t end = drive.root.size();
+  while (end < native.size()) {
+    end = std::min(native.find(L'\\', end + 1), native.size());
+    const std::wstring folder = native.substr(0, end);
+    if (!creating) {
+      const Status looked =
+          impl.OpenNative(folder, FILE_READ_ATTRIBUTES, kShareAll, FILE_FLAG_BACKUP_SEMANTICS,
+                          Contents::NotTouched, found);
+      if (looked.ok()) {
+        if (!(found.info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return Error::NotADirectory;
+        continue;
+      }
+      if (looked.error() != Error::NotFound || found.handle.valid()) return looked;
+      const std::wstring parent =
+          native.substr(0, std::max(folder.rfind(L'\\'), drive.root.size()));
+      if (Status s = impl.OpenNative(parent, FILE_READ_ATTRIBUTES, kShareAll,
+                                     FILE_FLAG_BACKUP_SEMANTICS, Contents::Touched, found);
+          !s.ok()) {
+        return s;
+      }
+      creating = true;
+    }
+    if (!impl.calls.MakeDirectory(folder.c_str()) && GetLastError() != ERROR_ALREADY_EXISTS)
+      return ErrorFromWin32(GetLastError());
+  }
+  return {};
+}
+
+// Opened as its contents would be read, so that a file another program
+// holds open for writing gives no time.
+Result<FileTime> WindowsFileSystem::ReadableFileTime(std::string_view path) {
+  Impl::Found found(impl_->calls);
+  if (Status s = impl_->OpenForReading(path, Contents::NotTouched, found); !s.ok())
+    return s.error();
+  return FileTimeOf(found.info.ftLastWriteTime);
+}
+
+// Directory, hidden and system are the entries' own attributes; a link or
+// junction is no folder to go into: it is listed as a system entry.
+Result<std::vector<DirEntry>> WindowsFileSystem::ListDirectory(std::string_view folder) {
+  Impl& impl = *impl_;
+  Impl::Found found(impl.calls);
+  if (Status s = impl.paths.ToNative(folder, impl.native, found.drive); !s.ok()) return s.error();
+  if (impl.paths.IsGone(*found.drive)) return Error::DriveGone;
+  if (Status s = impl.OpenNative(impl.native, FILE_READ_ATTRIBUTES, kShareAll,
+                                 FILE_FLAG_BACKUP_SEMANTICS, Contents::Touched, found);
+      !s.ok()) {
+    return s.error();
+  }
+  if (!(found.info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return Error::NotADirectory;
+  std::wstring pattern = impl.paths.final_path();  // the folder that was checked
+  if (pattern.back() != L'\\') pattern.push_back(L'\\');
+  const std::size_t folder_size = pattern.size();
+  pattern.push_back(L'*');
+
+  std::vector<DirEntry> entries;
+  std::vector<std::wstring> stale;
+  WIN32_FIND_DATAW data{};
+  const HANDLE find = impl.calls.FindFirst(pattern.c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES) return entries;
+    return impl.paths.IsGone(*found.drive) ? Error::DriveGone : ErrorFromWin32(error);
+  }
+  std::string name;
+  do {
+    const std::wstring_view native_name = data.cFileName;
+    if (native_name == L"." || native_name == L"..") continue;
+    const DWORD attributes = data.dwFileAttributes;
+    const bool link =
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(data.dwReserved0);
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && IsStaleTempName(native_name))
+      stale.emplace_back(native_name);
+    name.clear();
+    if (!AppendReachableWideName(native_name, name)) continue;
+    DirEntry entry;
+    entry.name = name;
+    entry.directory = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !link;
+    entry.hidden = (attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+    entry.system = (attributes & FILE_ATTRIBUTE_SYSTEM) || link;
+    entries.push_back(std::move(entry));
+  } while (impl.calls.FindNext(find, &data));
+  const DWORD error = GetLastError();
+  impl.calls.FindEnd(find);
+  // A folder that was opened and cannot be read to its end is no missing
+  // folder, even where the medium says so as it goes.
+  if (error != ERROR_NO_MORE_FILES)
+    return impl.paths.IsGone(*found.drive) ? Error::DriveGone : Error::Io;
+  // What a copy could not remove from a medium pulled under it goes at the
+  // next listing of its folder.
+  for (const std::wstring& temp : stale) {
+    pattern.resize(folder_size);
+    pattern.append(temp);
+    (void)impl.calls.Delete(pattern.c_str());
+  }
+  return entries;
+}
+
+Status WindowsFileSystem::DeleteFile(std::string_view path) {
+  Impl::Place place(impl_->calls);
+  if (Status s = impl_->LocateTarget(path, place); !s.ok()) return s;
+  if (!place.exists) return Error::NotFound;
+  if (Status s = Impl::CheckReplaceable(place.info); !s.ok()) return s;
+  if (!impl_->calls.Delete(place.path.c_str())) return ErrorFromWin32(GetLastError());
+  return {};
+}
+
+Result<std::uint64_t> WindowsFileSystem::FreeBytes(std::string_view root) {
+  Drive* drive = nullptr;
+  if (Status s = impl_->paths.ToNative(root, impl_->native, drive); !s.ok()) return s.error();
+  if (impl_->paths.IsGone(*drive)) return Error::DriveGone;
+  ULARGE_INTEGER free{};
+  if (!impl_->calls.FreeSpace(drive->plain_root.c_str(), &free))
+    return ErrorFromWin32(GetLastError());
+  return static_cast<std::uint64_t>(free.QuadPart);
+}
+
+// Every file written was flushed to its medium before it took its name, and
+// its move written through: what a command wrote is durable already.
+// Flushing a whole volume would need administrator rights.
+Status WindowsFileSystem::Flush(std::string_view path) {
+  Drive* drive = nullptr;
+  if (Status s = impl_->paths.ToNative(path, impl_->native, drive); !s.ok()) return s;
+  if (impl_->paths.IsGone(*drive)) return Error::DriveGone;
+  return {};
+}
+
+}  // namespace twindir::platform

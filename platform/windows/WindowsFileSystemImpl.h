@@ -1,0 +1,168 @@
+#pragma once
+// The state and the shared steps of WindowsFileSystem, for its source files.
+
+#include <string>
+#include <vector>
+
+#include "platform/windows/UniqueHandle.h"
+#include "platform/windows/WindowsFileSystem.h"
+#include "platform/windows/WindowsPaths.h"
+
+namespace twindir::platform {
+
+// Looks at a file or folder without reading it and without keeping anybody
+// else from anything.
+inline constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+[[nodiscard]] inline bool IsDirectory(const BY_HANDLE_FILE_INFORMATION& info) {
+  return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+}
+
+// A file with contents of its own: no folder, link, junction or device.
+[[nodiscard]] inline bool IsRegularFile(const BY_HANDLE_FILE_INFORMATION& info) {
+  return (info.dwFileAttributes &
+          (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+[[nodiscard]] inline FileTime FileTimeOf(const FILETIME& time) {
+  return static_cast<FileTime>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
+                               time.dwLowDateTime);
+}
+
+[[nodiscard]] inline FILETIME ToFiletime(FileTime time) {
+  const auto bits = static_cast<std::uint64_t>(time);
+  return {static_cast<DWORD>(bits & 0xFFFFFFFF), static_cast<DWORD>(bits >> 32)};
+}
+
+[[nodiscard]] inline std::uint64_t SizeOf(const BY_HANDLE_FILE_INFORMATION& info) {
+  return (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+}
+
+struct WindowsFileSystem::Impl {
+  Impl(const DriveMap& map, std::string current, Win32Calls& win32)
+      : calls(win32), paths(map, win32), current_directory(std::move(current)) {}
+
+  Win32Calls& calls;
+  WindowsPaths paths;
+  std::string current_directory;
+  std::wstring native;  // the path of the call, reused
+  std::vector<char> copy_buffer;
+
+  // An existing file or folder, open.
+  struct Found {
+    explicit Found(Win32Calls& win32) : handle(win32) {}
+    UniqueHandle handle;
+    BY_HANDLE_FILE_INFORMATION info{};
+    Drive* drive = nullptr;
+  };
+
+  // Opens what the native path on found.drive names, as CreateFileW opens it
+  // with access, share and flags, and checks it (WindowsPaths::CheckOpened).
+  Status OpenNative(const std::wstring& path, DWORD access, DWORD share, DWORD flags,
+                    Contents contents, Found& found) {
+    found.handle.Reset(calls.Open(path.c_str(), access, share, OPEN_EXISTING, flags));
+    if (!found.handle.valid()) return paths.OpenFailed(*found.drive, GetLastError());
+    if (!calls.FileInformation(found.handle.get(), &found.info))
+      return ErrorFromWin32(GetLastError());
+    return paths.CheckOpened(*found.drive, found.handle.get(), found.info, path, contents);
+  }
+
+  // Looks at an existing path, links followed or not.
+  enum class Links { Follow, DoNotFollow };
+  Status Look(std::string_view path, Links links, Found& found) {
+    if (Status s = paths.ToNative(path, native, found.drive); !s.ok()) return s;
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS |
+                        (links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+    return OpenNative(native, FILE_READ_ATTRIBUTES, kShareAll, flags, Contents::NotTouched, found);
+  }
+
+  // Opens an existing regular file for reading, sharing it for reading
+  // alone: a file that another program holds open for writing is refused
+  // (AccessDenied), as one that is being written is no copy of anything.
+  // A link is not followed.
+  Status OpenForReading(std::string_view path, Contents contents, Found& found) {
+    if (Status s = paths.ToNative(path, native, found.drive); !s.ok()) return s;
+    const Status opened =
+        OpenNative(native, GENERIC_READ, FILE_SHARE_READ,
+                   FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_SEQUENTIAL_SCAN, contents, found);
+    if (opened.ok()) return IsRegularFile(found.info) ? Status() : Error::NotAFile;
+    // A folder cannot be opened so: it is no file rather than a denied one.
+    if (opened.error() == Error::AccessDenied && !found.handle.valid()) {
+      Found look(calls);
+      look.drive = found.drive;
+      if (OpenNative(native, FILE_READ_ATTRIBUTES, kShareAll,
+                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                     Contents::NotTouched, look)
+              .ok() &&
+          !IsRegularFile(look.info)) {
+        return Error::NotAFile;
+      }
+    }
+    return opened;
+  }
+
+  // The place of a file about to be written or deleted.
+  struct Place {
+    explicit Place(Win32Calls& win32) : folder(win32) {}
+    // Held open without delete sharing: nobody renames or removes the
+    // folder (or a folder above it) while the file is written in it.
+    UniqueHandle folder;
+    std::wstring folder_path;  // native
+    std::wstring path;         // native; the name as the disk spells it where the file exists
+    Drive* drive = nullptr;
+    bool exists = false;
+    BY_HANDLE_FILE_INFORMATION info{};  // the file's, when it exists (links not followed)
+  };
+
+  // Finds the place of a file about to be written: its folder must exist
+  // under the drive's root, the file may not. Nothing is written on a gone
+  // drive.
+  Status LocateTarget(std::string_view path, Place& place) {
+    if (Status s = paths.ToNative(path, place.path, place.drive); !s.ok()) return s;
+    Drive& drive = *place.drive;
+    if (paths.IsGone(drive)) return Error::DriveGone;
+    if (place.path.size() <= drive.root.size()) return Error::BadPath;  // a drive root is no file
+    place.folder_path.assign(place.path, 0, std::max(place.path.rfind(L'\\'), drive.root.size()));
+    place.folder.Reset(calls.Open(place.folder_path.c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS));
+    if (!place.folder.valid()) return paths.OpenFailed(drive, GetLastError());
+    BY_HANDLE_FILE_INFORMATION folder_info{};
+    if (!calls.FileInformation(place.folder.get(), &folder_info))
+      return ErrorFromWin32(GetLastError());
+    if (!IsDirectory(folder_info)) return Error::NotADirectory;
+    if (Status s = paths.CheckOpened(drive, place.folder.get(), folder_info, place.folder_path,
+                                     Contents::Touched);
+        !s.ok()) {
+      return s;
+    }
+    Found file(calls);
+    file.drive = &drive;
+    const Status looked = OpenNative(place.path, FILE_READ_ATTRIBUTES, kShareAll,
+                                     FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                                     Contents::NotTouched, file);
+    if (!looked.ok()) {
+      // Missing is fine; a name the system matched ambiguously is not.
+      return looked.error() == Error::NotFound && !file.handle.valid() ? Status() : looked;
+    }
+    place.exists = true;
+    place.info = file.info;
+    const std::wstring& found = paths.final_path();
+    place.path.assign(place.folder_path);
+    if (place.path.back() != L'\\') place.path.push_back(L'\\');
+    place.path.append(found, found.rfind(L'\\') + 1);
+    return {};
+  }
+
+  // Whether the existing file of place may be replaced or deleted: a
+  // regular file (never a link or junction, which would be written
+  // through) that is not read-only.
+  static Status CheckReplaceable(const BY_HANDLE_FILE_INFORMATION& info) {
+    if (!IsRegularFile(info)) return Error::NotAFile;
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return Error::AccessDenied;
+    return {};
+  }
+};
+
+}  // namespace twindir::platform
