@@ -42,6 +42,10 @@ TEST(DriveMap, Parse) {
       {"HH=/x", false, ""},
       {"1=/x", false, ""},
       {"H/x", false, ""},
+      {"H=D:\\Backup\\", true, "D:\\Backup"},
+      {"h=d:/Backup//MO", true, "d:\\Backup\\MO"},
+      {"H=\\\\pc\\share", true, "\\\\pc\\share"},
+      {"H=D:", false, ""},  // the current folder of D:, not a folder of its own
   });
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto map = DriveMap::Parse(rows[i].map_text);
@@ -84,6 +88,37 @@ TEST(DriveMap, ToDriveFormTakesTheLongestRoot) {
   DriveMap only_c;
   only_c.Map('C', "/home/me");
   EXPECT_EQ(only_c.ToDriveForm("/etc"), std::nullopt);
+}
+
+// Windows paths: backslashes or slashes, letters in either case, drive
+// roots and network paths.
+TEST(DriveMap, WindowsRoots) {
+  DriveMap map;
+  map.Map('C', "C:\\");
+  map.Map('H', "Z:/tmp/Backup/");
+  map.Map('N', "\\\\pc\\share");
+  EXPECT_EQ(*map.Root('C'), "C:\\");
+  EXPECT_EQ(*map.Root('H'), "Z:\\tmp\\Backup");
+  struct Row {
+    std::string native;
+    std::optional<std::string> drive_form;
+  };
+  const auto rows = std::to_array<Row>({
+      {"C:\\Users\\me", "C:\\Users\\me"},
+      {"c:/users/me/", "C:\\users\\me"},
+      {"C:\\", "C:\\"},
+      {"z:\\TMP\\backup\\Sync", "H:\\Sync"},  // ASCII letters match in either case
+      {"Z:\\tmp\\Backup2", std::nullopt},     // a root matches whole names only
+      {"\\\\pc\\share\\データ", Sjis("N:\\データ")},
+      {"D:\\x", std::nullopt},
+  });
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(map.ToDriveForm(rows[i].native), rows[i].drive_form) << "row " << i;
+  }
+  EXPECT_EQ(map.ToNative(Sjis("H:\\ソ表\\x")), "Z:\\tmp\\Backup\\ソ表\\x");
+  EXPECT_EQ(map.ToNative("C:\\Mydir"), "C:\\Mydir");
+  EXPECT_EQ(map.ToNative("C:\\"), "C:\\");
+  EXPECT_EQ(map.UserFolder("C:\\Users\\me\\Documents"), "C:\\Users\\me\\Documents");
 }
 
 // The folder a file dialog opens in, from drive form back to native.

@@ -20,8 +20,20 @@ std::vector<std::string> SjisAll(const std::vector<std::string>& utf8) {
   return out;
 }
 
+// The Japanese order as each system's collation gives it. Windows'
+// CompareStringEx (as Wine gives it) agrees with ICU on letters and digits,
+// but its word sort passes over a hyphen (`-y.txt` sorts as `y.txt`) and
+// it puts half-width katakana before full-width katakana before hiragana,
+// where ICU has the reverse.
+#ifdef _WIN32
+const std::vector<std::string> kOrdered = {"_x.txt", "10.txt", "9.txt", "A.TXT",  "a2.txt",
+                                           "b.txt",  "-y.txt", "ｱ.txt", "ア.txt", "あ.txt"};
+const std::vector<std::string> kFirstSpellingsSorted = {"A.TXT", "b.txt", "ｱ.txt", "ア.txt"};
+#else
 const std::vector<std::string> kOrdered = {"_x.txt", "-y.txt", "10.txt", "9.txt",  "A.TXT",
                                            "a2.txt", "b.txt",  "あ.txt", "ア.txt", "ｱ.txt"};
+const std::vector<std::string> kFirstSpellingsSorted = {"A.TXT", "b.txt", "ア.txt", "ｱ.txt"};
+#endif
 
 TEST(NameOrder, JapaneseOrderCaseInsensitive) {
   const NameOrder order("ja");
@@ -67,10 +79,13 @@ TEST(NameOrder, SortedNameListKeepsTheFirstSpelling) {
   const NameOrder order("ja");
   const auto sorted =
       SortedNameList(SjisAll({"b.txt", "A.TXT", "B.TXT", "a.txt", "ｱ.txt", "ア.txt"}), order);
-  EXPECT_EQ(sorted, SjisAll({"A.TXT", "b.txt", "ア.txt", "ｱ.txt"}));
+  EXPECT_EQ(sorted, SjisAll(kFirstSpellingsSorted));
   EXPECT_TRUE(SortedNameList({}, order).empty());
 }
 
+// Windows orders by the user's locale as the system keeps it, whatever the
+// environment's variables say.
+#ifndef _WIN32
 TEST(NameOrder, EnvironmentLocale) {
   const NameOrder fallback = [] {
     const ScopedEnv c_locale("LC_ALL", "C");
@@ -82,6 +97,7 @@ TEST(NameOrder, EnvironmentLocale) {
   EXPECT_LT(english.Compare("A.TXT", "a2.txt"), 0);
   EXPECT_LT(english.Compare("a2.txt", "b.txt"), 0);
 }
+#endif
 
 }  // namespace
 }  // namespace twindir::platform

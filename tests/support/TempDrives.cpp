@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "platform/Cp932.h"
-#include "platform/FileClock.h"
+#include "platform/NativeFileTime.h"
 #include "platform/StartPlace.h"
 #include "platform/Utf8Paths.h"
 
@@ -106,8 +106,8 @@ void TempDrives::WriteFile(std::string_view path, std::string_view contents,
 
 void TempDrives::SetTime(std::string_view path, platform::FileTime mtime) {
   const std::string native = Native(path);
-  std::error_code error;
-  fs::last_write_time(platform::PathFromUtf8(native), platform::ToFileClock(mtime), error);
+  const std::error_code error =
+      platform::SetNativeLastWriteTime(platform::PathFromUtf8(native), mtime);
   if (error) Fail("cannot set the time of", native, error);
 }
 
@@ -123,9 +123,10 @@ std::string TempDrives::ReadFile(std::string_view path) const {
 platform::FileTime TempDrives::ReadTime(std::string_view path) const {
   const std::string native = Native(path);
   std::error_code error;
-  const fs::file_time_type time = fs::last_write_time(platform::PathFromUtf8(native), error);
+  const platform::FileTime time =
+      platform::NativeLastWriteTime(platform::PathFromUtf8(native), error);
   if (error) Fail("cannot read the time of", native, error);
-  return platform::FromFileClock(time);
+  return time;
 }
 
 void TempDrives::MakeFolder(std::string_view path) {
