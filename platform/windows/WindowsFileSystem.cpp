@@ -114,8 +114,10 @@ Result<std::vector<DirEntry>> WindowsFileSystem::ListDirectory(std::string_view 
     const std::wstring_view native_name = data.cFileName;
     if (native_name == L"." || native_name == L"..") continue;
     const DWORD attributes = data.dwFileAttributes;
-    const bool link =
-        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(data.dwReserved0);
+    // Wine shows a Unix symbolic link to a folder as a reparse point
+    // without a tag.
+    const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                      (data.dwReserved0 == 0 || IsReparseTagNameSurrogate(data.dwReserved0));
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && IsStaleTempName(native_name))
       stale.emplace_back(native_name);
     name.clear();

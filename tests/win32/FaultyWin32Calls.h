@@ -1,0 +1,73 @@
+#pragma once
+// Win32 calls that fail on cue: the nth call of a kind fails with a chosen
+// error; all others reach Windows. Counts the calls of each kind, so that a
+// test can fail each call a command makes in turn.
+
+#include <array>
+
+#include "platform/windows/Win32Calls.h"
+
+namespace twindir::test_support {
+
+enum class Call {
+  Open,
+  Close,
+  Read,
+  Write,
+  FileInformation,
+  FinalPath,
+  SetBasicInfo,
+  Flush,
+  Move,
+  Delete,
+  MakeDirectory,
+  FindFirst,
+  FindNext,
+  FindEnd,
+  FreeSpace,
+  kCount
+};
+
+const char* CallName(Call call);
+
+class FaultyWin32Calls : public platform::Win32Calls {
+ public:
+  // The nth call of the kind from now on (1 is the next one) fails with error.
+  void FailNth(Call call, int nth, DWORD error);
+  void Heal();  // no more failures
+  [[nodiscard]] int Count(Call call) const { return state(call).count; }
+  void ResetCounts();
+
+  HANDLE Open(const wchar_t* path, DWORD access, DWORD share, DWORD disposition,
+              DWORD flags) override;
+  BOOL Close(HANDLE handle) override;
+  BOOL Read(HANDLE file, void* buffer, DWORD size, DWORD* read) override;
+  BOOL Write(HANDLE file, const void* buffer, DWORD size, DWORD* written) override;
+  BOOL FileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION* info) override;
+  DWORD FinalPath(HANDLE file, wchar_t* path, DWORD size) override;
+  BOOL SetBasicInfo(HANDLE file, const FILETIME* last_write, DWORD attributes) override;
+  BOOL Flush(HANDLE file) override;
+  BOOL Move(const wchar_t* from, const wchar_t* to, DWORD flags) override;
+  BOOL Delete(const wchar_t* path) override;
+  BOOL MakeDirectory(const wchar_t* path) override;
+  HANDLE FindFirst(const wchar_t* pattern, WIN32_FIND_DATAW* data) override;
+  BOOL FindNext(HANDLE find, WIN32_FIND_DATAW* data) override;
+  BOOL FindEnd(HANDLE find) override;
+  BOOL FreeSpace(const wchar_t* root, ULARGE_INTEGER* free_to_caller) override;
+
+ private:
+  struct State {
+    int count = 0;
+    int fail_at = 0;  // the count at which the call fails; 0: never
+    DWORD error = 0;
+  };
+  [[nodiscard]] const State& state(Call call) const {
+    return states_[static_cast<std::size_t>(call)];
+  }
+  // Counts the call; true, with the error set, when this one fails.
+  bool Fails(Call call);
+
+  std::array<State, static_cast<std::size_t>(Call::kCount)> states_{};
+};
+
+}  // namespace twindir::test_support
