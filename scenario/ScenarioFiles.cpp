@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/FileClock.h"
+#include "platform/NativeFileTime.h"
 #include "platform/TextFormat.h"
 #include "platform/Utf8Paths.h"
 #include "scenario/RecordPrinter.h"
@@ -28,8 +29,7 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 void SetLastWriteTime(const fs::path& native, platform::FileTime time,
                       std::string_view drive_path) {
-  std::error_code error;
-  fs::last_write_time(native, platform::ToFileClock(time), error);
+  const std::error_code error = platform::SetNativeLastWriteTime(native, time);
   if (error) Fail("cannot set the time of", drive_path, error);
 }
 
@@ -94,11 +94,11 @@ void ScenarioFiles::MakeFile(std::string_view drive_path, std::string_view bytes
 void ScenarioFiles::AppendToFile(std::string_view drive_path, std::string_view bytes) const {
   const fs::path native = platform::PathFromUtf8(NativePath(drive_path));
   std::error_code error;
-  const fs::file_time_type before = fs::last_write_time(native, error);
+  const platform::FileTime before = platform::NativeLastWriteTime(native, error);
   const bool existed = !error;
   if (!existed) MakeParentFolders(native, drive_path);
   WriteBytes(native, bytes, std::ios::app, drive_path);
-  if (existed) SetLastWriteTime(native, platform::FromFileClock(before), drive_path);
+  if (existed) SetLastWriteTime(native, before, drive_path);
 }
 
 void ScenarioFiles::PrintListing(std::string_view drive_path, RecordPrinter& printer) const {
@@ -117,12 +117,11 @@ void ScenarioFiles::PrintListing(std::string_view drive_path, RecordPrinter& pri
   for (const fs::directory_entry& entry : fs::directory_iterator(native, error)) {
     std::error_code entry_error;
     if (!entry.is_regular_file(entry_error) || entry.is_symlink(entry_error)) continue;
-    const fs::file_time_type time = entry.last_write_time(entry_error);
+    const platform::FileTime time = platform::NativeLastWriteTime(entry.path(), entry_error);
+    if (entry_error) continue;
     const std::uintmax_t size = entry.file_size(entry_error);
-    if (!entry_error) {
-      files.push_back(
-          {platform::Utf8FromPath(entry.path().filename()), platform::FromFileClock(time), size});
-    }
+    if (!entry_error)
+      files.push_back({platform::Utf8FromPath(entry.path().filename()), time, size});
   }
   if (error) Fail("cannot list", drive_path, error);
   std::sort(files.begin(), files.end(),

@@ -13,6 +13,10 @@
 #ifdef TWINDIR_WINDOW_BACKEND
 #include "toolkit/WindowBackend.h"
 #endif
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace twindir::scenario {
 namespace {
@@ -38,9 +42,19 @@ std::unique_ptr<toolkit::Session> OpenSession([[maybe_unused]] const Backend& ba
   return nullptr;
 }
 
+// What the runner prints is UTF-8 with LF line ends on every system; the
+// Windows C library would write each LF as CR LF.
+void UseLfLineEnds() {
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
+}
+
 }  // namespace
 
 int ScenarioMain(int argc, char** argv, const ProgramStarter& starter) {
+  UseLfLineEnds();
   const Backend* backend = nullptr;
   const char* file = nullptr;
   for (int i = 1; i < argc; ++i) {

@@ -50,8 +50,14 @@ function(twindir_scenario_cases)
                        -DEXPECTED_ERROR=${ARG_DIRECTORY}/${name}.err
                        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/work/${test_name}
                        -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RunScenarioCase.cmake)
-      # Name order and times must not depend on the machine's settings.
-      set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC")
+      # Name order and times must not depend on the machine's settings. Under
+      # Wine the locale is the Japanese one the Windows test command sets,
+      # whose code page is 932 as on the systems the program is made for.
+      if(CMAKE_CROSSCOMPILING)
+        set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "TZ=UTC")
+      else()
+        set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC")
+      endif()
     endforeach()
   endforeach()
 endfunction()
