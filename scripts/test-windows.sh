@@ -3,7 +3,8 @@
 # the tests that show Win32 windows) and runs them under Wine: in a
 # Japanese locale (code page 932, ja-JP), on a virtual display, in a Wine
 # prefix of its own in build-windows/wine. Arguments go to ctest
-# (scripts/test-windows.sh -R scenario runs the scenario cases alone).
+# (scripts/test-windows.sh -R scenario runs the scenario cases alone); its
+# output is also kept in build-windows/ctest.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-windows.sh -DTWINDIR_WIN32_GUI_TESTS=ON
@@ -24,7 +25,9 @@ export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 build=$build LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 xvfb-run -a bash -c '
   wineserver -p 60 </dev/null >/dev/null 2>&1
   wine wineboot </dev/null >/dev/null 2>&1
+  set -o pipefail
   status=0
-  ctest --test-dir "$build" --output-on-failure -j2 "$@" </dev/null || status=$?
+  ctest --test-dir "$build" --output-on-failure -j2 "$@" </dev/null 2>&1 |
+    tee "$build/ctest.log" || status=$?
   wineserver -k || true
   exit $status' bash "$@"
