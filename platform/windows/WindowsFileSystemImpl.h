@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/windows/NativeNameWin32.h"
 #include "platform/windows/UniqueHandle.h"
 #include "platform/windows/WindowsFileSystem.h"
 #include "platform/windows/WindowsPaths.h"
@@ -148,10 +149,15 @@ struct WindowsFileSystem::Impl {
     }
     place.exists = true;
     place.info = file.info;
+    // The name as the disk spells it, where the system matched it in
+    // another case (not where a link led to another name).
     const std::wstring& found = paths.final_path();
-    place.path.assign(place.folder_path);
-    if (place.path.back() != L'\\') place.path.push_back(L'\\');
-    place.path.append(found, found.rfind(L'\\') + 1);
+    const std::wstring_view found_name = std::wstring_view(found).substr(found.rfind(L'\\') + 1);
+    const std::size_t name_start = place.path.rfind(L'\\') + 1;
+    if (WideCaselessEqual(std::wstring_view(place.path).substr(name_start), found_name)) {
+      place.path.resize(name_start);
+      place.path.append(found_name);
+    }
     return {};
   }
 
