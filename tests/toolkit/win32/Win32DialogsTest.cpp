@@ -97,7 +97,10 @@ class Win32OpenDialogTest : public ::testing::Test {
     SendMessageW(dialog, WM_COMMAND, IDOK, 0);
   }
 
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "twindir-open-dialog";
+  // A folder of each test's own: ctest runs tests side by side.
+  std::filesystem::path root = std::filesystem::temp_directory_path() /
+                               (std::string("twindir-open-dialog-") +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::string native_root = WideToUtf8(root.wstring());
 };
 
