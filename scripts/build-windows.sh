@@ -8,7 +8,7 @@
 #   scripts/build-windows.sh -DTWINDIR_WIN32_GUI_TESTS=ON
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth locales
+scripts/install-deps.sh g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine xvfb locales
 
 build=$PWD/build-windows
 cmake -S tools -B "$build/host-tools" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
