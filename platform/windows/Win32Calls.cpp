@@ -1,5 +1,12 @@
 #include "platform/windows/Win32Calls.h"
 
+#include <winternl.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace twindir::platform {
 
 HANDLE Win32Calls::Open(const wchar_t* path, DWORD access, DWORD share, DWORD disposition,
@@ -21,8 +28,43 @@ BOOL Win32Calls::FileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION* info) 
   return ::GetFileInformationByHandle(file, info);
 }
 
+namespace {
+
+// The name of the file object in drive form, where the system names it so
+// (`\??\C:\...`, as Wine does); 0 with ERROR_MORE_DATA otherwise.
+DWORD ObjectPath(HANDLE file, wchar_t* path, DWORD size) {
+  std::vector<char> buffer(sizeof(OBJECT_NAME_INFORMATION) + 65536 * sizeof(wchar_t));
+  ULONG returned = 0;
+  const NTSTATUS status = NtQueryObject(file, ObjectNameInformation, buffer.data(),
+                                        static_cast<ULONG>(buffer.size()), &returned);
+  if (status < 0) {
+    SetLastError(RtlNtStatusToDosError(status));
+    return 0;
+  }
+  const auto* info = reinterpret_cast<const OBJECT_NAME_INFORMATION*>(buffer.data());
+  const std::wstring_view name(info->Name.Buffer, info->Name.Length / sizeof(wchar_t));
+  constexpr std::wstring_view kNtDrivePrefix = L"\\??\\";
+  if (!name.starts_with(kNtDrivePrefix) || name.size() < 6 || name[5] != L':') {
+    SetLastError(ERROR_MORE_DATA);
+    return 0;
+  }
+  const std::wstring drive_form = L"\\\\?\\" + std::wstring(name.substr(kNtDrivePrefix.size()));
+  if (drive_form.size() >= size) return static_cast<DWORD>(drive_form.size() + 1);
+  std::copy(drive_form.begin(), drive_form.end(), path);
+  path[drive_form.size()] = L'\0';
+  return static_cast<DWORD>(drive_form.size());
+}
+
+}  // namespace
+
+// Wine answers ERROR_MORE_DATA for every path longer than 260 characters,
+// however large the buffer (it asks for the object's name with a buffer of
+// that size); the object's name itself is the path.
 DWORD Win32Calls::FinalPath(HANDLE file, wchar_t* path, DWORD size) {
-  return ::GetFinalPathNameByHandleW(file, path, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  const DWORD length =
+      ::GetFinalPathNameByHandleW(file, path, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (length != 0 || GetLastError() != ERROR_MORE_DATA) return length;
+  return ObjectPath(file, path, size);
 }
 
 BOOL Win32Calls::SetBasicInfo(HANDLE file, const FILETIME* last_write, DWORD attributes) {

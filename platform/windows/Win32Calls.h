@@ -21,7 +21,8 @@ class Win32Calls {
   virtual BOOL Read(HANDLE file, void* buffer, DWORD size, DWORD* read);
   virtual BOOL Write(HANDLE file, const void* buffer, DWORD size, DWORD* written);
   virtual BOOL FileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION* info);
-  // GetFinalPathNameByHandleW, normalized, in drive form (`\\?\C:\...`).
+  // GetFinalPathNameByHandleW, normalized, in drive form (`\\?\C:\...`),
+  // for paths of any length.
   virtual DWORD FinalPath(HANDLE file, wchar_t* path, DWORD size);
   // SetFileInformationByHandle with FILE_BASIC_INFO: the last-write time
   // (unchanged when null) and the attributes (unchanged when 0).
