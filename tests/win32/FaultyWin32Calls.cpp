@@ -1,5 +1,7 @@
 #include "tests/win32/FaultyWin32Calls.h"
 
+#include <cstdint>
+
 namespace twindir::test_support {
 
 const char* CallName(Call call) {
@@ -63,7 +65,9 @@ BOOL FaultyWin32Calls::Write(HANDLE file, const void* buffer, DWORD size, DWORD*
 
 BOOL FaultyWin32Calls::FileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION* info) {
   if (Fails(Call::FileInformation)) return FALSE;
-  return Win32Calls::FileInformation(file, info);
+  const BOOL got = Win32Calls::FileInformation(file, info);
+  if (got && volume_) info->dwVolumeSerialNumber = *volume_;
+  return got;
 }
 
 DWORD FaultyWin32Calls::FinalPath(HANDLE file, wchar_t* path, DWORD size) {
@@ -73,7 +77,15 @@ DWORD FaultyWin32Calls::FinalPath(HANDLE file, wchar_t* path, DWORD size) {
 
 BOOL FaultyWin32Calls::SetBasicInfo(HANDLE file, const FILETIME* last_write, DWORD attributes) {
   if (Fails(Call::SetBasicInfo)) return FALSE;
-  return Win32Calls::SetBasicInfo(file, last_write, attributes);
+  std::wstring path(32768, L'\0');
+  path.resize(Win32Calls::FinalPath(file, path.data(), static_cast<DWORD>(path.size())));
+  if (!last_write || coarse_step_ == 0 || !path.starts_with(coarse_folder_))
+    return Win32Calls::SetBasicInfo(file, last_write, attributes);
+  auto time = static_cast<std::int64_t>(
+      (static_cast<std::uint64_t>(last_write->dwHighDateTime) << 32) | last_write->dwLowDateTime);
+  time = (time + coarse_step_ - 1) / coarse_step_ * coarse_step_;
+  const FILETIME coarse{static_cast<DWORD>(time & 0xFFFFFFFF), static_cast<DWORD>(time >> 32)};
+  return Win32Calls::SetBasicInfo(file, &coarse, attributes);
 }
 
 BOOL FaultyWin32Calls::Flush(HANDLE file) {

@@ -1,9 +1,13 @@
 #pragma once
 // Win32 calls that fail on cue: the nth call of a kind fails with a chosen
 // error; all others reach Windows. Counts the calls of each kind, so that a
-// test can fail each call a command makes in turn.
+// test can fail each call a command makes in turn. Can also play a medium
+// that Wine's drives are not: another medium in the drive, or one that
+// keeps coarse times.
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "platform/windows/Win32Calls.h"
 
@@ -35,6 +39,17 @@ class FaultyWin32Calls : public platform::Win32Calls {
   // The nth call of the kind from now on (1 is the next one) fails with error.
   void FailNth(Call call, int nth, DWORD error);
   void Heal();  // no more failures
+
+  // Every file and folder from now on is on the volume of that serial
+  // number, as after a change of medium; nullopt: the real one.
+  void ReportVolume(std::optional<DWORD> serial) { volume_ = serial; }
+  // Times set on files whose final path starts with folder are kept
+  // rounded up to a multiple of step (100 ns units), as Windows keeps
+  // them on FAT (2 s).
+  void KeepCoarseTimes(std::wstring folder, std::int64_t step) {
+    coarse_folder_ = std::move(folder);
+    coarse_step_ = step;
+  }
   [[nodiscard]] int Count(Call call) const { return state(call).count; }
   void ResetCounts();
 
@@ -68,6 +83,9 @@ class FaultyWin32Calls : public platform::Win32Calls {
   bool Fails(Call call);
 
   std::array<State, static_cast<std::size_t>(Call::kCount)> states_{};
+  std::optional<DWORD> volume_;
+  std::wstring coarse_folder_;
+  std::int64_t coarse_step_ = 0;
 };
 
 }  // namespace twindir::test_support
