@@ -94,7 +94,7 @@ void TForm4::StringGrid1Click() {
 void TForm4::Button2Click() {
   if (!IsSoleFileRowSelected(StringGrid1)) return;
   MainWindowCommands& main = *context_.main_window;
-  (void)engine::RestoreSoleFileFromBackup(context_.fs, SelectedText(StringGrid1),
+  (void)engine::RestoreSoleFileFromBackup(context_.command_fs, SelectedText(StringGrid1),
                                           main.BackupDriveLetter());
   main.RunSoleFileSearch(true);
 }
@@ -108,7 +108,7 @@ void TForm4::Button3Click() {
       platform::Format("Delete %s ?", backup_path.c_str()),
       std::string(texts2::DeleteFromBackupQuestion), toolkit::MessageButtons::OKCancel);
   // A deletion that fails shows nothing; the refreshed list still holds the file.
-  if (answer == toolkit::ModalResult::OK) (void)context_.fs.DeleteFile(backup_path);
+  if (answer == toolkit::ModalResult::OK) (void)context_.command_fs.DeleteFile(backup_path);
   main.RunSoleFileSearch(true);
 }
 

@@ -103,8 +103,8 @@ void TForm5::StringGrid1Click() {
 void TForm5::Button2Click() {
   if (!IsSoleFileRowSelected(StringGrid1)) return;
   MainWindowCommands& main = *context_.main_window;
-  (void)engine::CopySoleFileToBackup(context_.fs, Label2.Caption(), SelectedText(StringGrid1),
-                                     main.BackupDriveLetter());
+  (void)engine::CopySoleFileToBackup(context_.command_fs, Label2.Caption(),
+                                     SelectedText(StringGrid1), main.BackupDriveLetter());
   main.RunSoleFileSearch(false);
 }
 
@@ -114,7 +114,7 @@ void TForm5::Button3Click() {
   const toolkit::ModalResult answer = App().MessageBox(
       path, std::string(texts2::DeleteFromHddQuestion), toolkit::MessageButtons::OKCancel);
   // A deletion that fails shows nothing; the refreshed list still holds the file.
-  if (answer == toolkit::ModalResult::OK) (void)context_.fs.DeleteFile(path);
+  if (answer == toolkit::ModalResult::OK) (void)context_.command_fs.DeleteFile(path);
   context_.main_window->RunSoleFileSearch(false);
 }
 
