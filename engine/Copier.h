@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -20,10 +21,23 @@ class Copier {
   // time; true when the copy is done.
   [[nodiscard]] bool Copy(std::string_view source, std::string_view target);
 
+  // Copies source over target only where there is no target or an older
+  // one: a target written at the same time is left as it is (Same), a
+  // newer one is kept (TargetNewer). A target whose time cannot be read is
+  // not replaced (Failed).
+  enum class Outcome { Copied, Same, TargetNewer, Failed };
+  struct OverOlder {
+    Outcome outcome = Outcome::Failed;
+    platform::Error error = platform::Error::None;  // Failed: why
+  };
+  [[nodiscard]] OverOlder CopyOverOlder(std::string_view source, std::string_view target);
+
   // Flushes each drive that received a copy since the last flush.
   void FlushTargets();
 
  private:
+  platform::Status CopyReporting(std::string_view source, std::string_view target);
+
   platform::FileSystem& fs_;
   std::string target_drives_;  // upper-case drive letters, each once
 };

@@ -83,10 +83,21 @@ FolderFill CopyFolderFiles(platform::FileSystem& fs, const platform::NameOrder& 
   }
   Copier copier(fs);
   for (const std::string& name : names.value()) {
-    if (copier.Copy(platform::JoinPath(source, name), platform::JoinPath(target, name))) {
-      ++fill.copied;
-    } else {
-      ++fill.failed;
+    const Copier::OverOlder done =
+        copier.CopyOverOlder(platform::JoinPath(source, name), platform::JoinPath(target, name));
+    switch (done.outcome) {
+      case Copier::Outcome::Copied:
+      case Copier::Outcome::Same:
+        ++fill.copied;
+        break;
+      case Copier::Outcome::TargetNewer:
+        ++fill.kept;
+        fill.not_copied.push_back({name, true});
+        break;
+      case Copier::Outcome::Failed:
+        ++fill.failed;
+        fill.not_copied.push_back({name, false, done.error});
+        break;
     }
   }
   copier.FlushTargets();

@@ -26,6 +26,10 @@ const char* ErrorName(Error error) {
       return "SameFile";
     case Error::AlreadyExists:
       return "AlreadyExists";
+    case Error::Changed:
+      return "Changed";
+    case Error::InUse:
+      return "InUse";
   }
   return "?";
 }

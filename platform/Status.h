@@ -20,6 +20,8 @@ enum class Error {
   BadPath,        // not a drive-form path, or a name no file may have
   SameFile,       // a copy whose source and target are one file
   AlreadyExists,  // a folder to be created exists already
+  Changed,        // a copy's target was written, replaced or removed while the copy was made
+  InUse,          // another program has the file open for writing or locked
 };
 
 const char* ErrorName(Error error);

@@ -70,7 +70,7 @@ inline void ShowRows(toolkit::StringGrid& grid, const std::vector<std::string>& 
   if (fill.source_unreadable) {
     return std::string(source) + std::string(engine::texts::FolderUnreadableRow);
   }
-  if (fill.failed > 0) return platform::Format(std::string(not_copied).c_str(), fill.failed);
+  if (!fill.not_copied.empty()) return engine::NotCopiedText(not_copied, fill.not_copied);
   return std::nullopt;
 }
 
