@@ -1,9 +1,10 @@
 #pragma once
 // The copies of one command. Each copy is the file services' safe copy (a
-// temporary file renamed over the target), so an interrupted command leaves
-// every file in its old or its new version. The drives that received a copy
-// are flushed once, at the end of the command, so that what the report shows
-// as copied is on the media when the report appears.
+// temporary file, made durable, renamed over the target if the target is
+// still the file it was), so an interrupted command leaves every file in its
+// old or its new version. The drives that received a copy are flushed once,
+// at the end of the command, so that the renames too are on the media when
+// the report appears.
 
 #include <string>
 #include <string_view>

@@ -94,6 +94,25 @@ class FileSystem {
   // temporary file behind. Never writes through a link. Copying a file onto
   // itself fails with SameFile. A read-only target (its owner may not write
   // it) is not replaced: AccessDenied.
+  //
+  // Before the rename:
+  // - the temporary file's data and time are made durable (flushed to the
+  //   medium), so that a medium pulled or a power cut at any moment leaves
+  //   the old target or the whole new one, also on file systems that keep
+  //   no order between data and renames (FAT, exFAT);
+  // - the target is looked at again: it must still be the file found when
+  //   the copy started (the same file, size and last-write time), or still
+  //   be missing if it was. Otherwise another program saved, replaced,
+  //   removed or created it meanwhile: the copy is abandoned, the temporary
+  //   file removed, the target left as it is, and the result is Changed.
+  //   The source changing during the copy fails it too (Io).
+  //
+  // A replaced target keeps its own permissions (on Linux its mode bits, and
+  // owner and group where the process may set them; where the group cannot
+  // be kept its bits are dropped); a new target gets the source's, narrowed
+  // as the system narrows every new file (the umask). On Windows the
+  // read-only attribute is the only one that travels, as the system's own
+  // copy does.
   virtual Status CopyFile(std::string_view source, std::string_view target) = 0;
 
   // Deletes a regular file; a read-only one is refused with AccessDenied.

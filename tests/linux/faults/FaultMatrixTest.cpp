@@ -253,10 +253,13 @@ class FileAddCase : public EngineCase {
         break;
       case Stage::Copied:
         claims.done_count = outcome.copied;
+        // The box names each file not copied.
         if (outcome.failed > 0 &&
             Informed(questions_,
-                     platform::Format(engine::texts::FilesNotCopied.data(), outcome.failed))) {
-          claims.failed_count += outcome.failed;
+                     engine::NotCopiedText(engine::texts::FilesNotCopied, outcome.not_copied))) {
+          for (const engine::NotCopied& file : outcome.not_copied) {
+            claims.failed.push_back(SnapshotPath(drives, Sjis("H:\\New\\Sub\\") + file.name));
+          }
         }
         break;
     }
