@@ -150,6 +150,7 @@ Result<std::uint64_t> LinuxFileSystem::FreeBytes(std::string_view root) {
 // One syncfs per command makes all its copies durable at once; an fsync per
 // copied file would cost a medium's full write latency for every file.
 Status LinuxFileSystem::Flush(std::string_view path) {
+  impl_->swept_folders.clear();  // the command ends: the next one sweeps again
   const Drive* drive = nullptr;
   if (Status s = impl_->paths.ToNative(path, impl_->native, drive); !s.ok()) return s;
   if (impl_->paths.IsGone(*drive)) return Error::DriveGone;

@@ -114,6 +114,7 @@ Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view targe
 
   Impl::Place place(impl.sys);
   if (Status s = impl.LocateTarget(target, impl.target_native, place); !s.ok()) return s;
+  impl.SweepStaleTemps(place.dir.get());
   if (place.exists) {
     if (!S_ISREG(place.st.st_mode)) return Error::NotAFile;
     if (place.st.st_dev == source_st.st_dev && place.st.st_ino == source_st.st_ino)

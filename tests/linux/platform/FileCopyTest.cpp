@@ -1,6 +1,7 @@
 // The copy that never destroys data, and the atomic whole-file write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -260,6 +261,27 @@ TEST(TargetRecheck, ATargetChangedDuringTheCopyIsKeptAndTheCopyAbandoned) {
     for (const std::string& name : drives.NativeNames("H:\\d"))
       EXPECT_FALSE(name.starts_with(".twindir-")) << "temporary file left: " << name;
   }
+}
+
+// A run killed during a copy left its temporary file beside the target; a
+// copy into that folder removes it, on either side. One of a running
+// process stays.
+TEST_F(FileCopy, ACopyRemovesTheStaleTemporaryFilesOfItsFolder) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string stale = ".twindir-" + std::to_string(ended) + "-3.tmp";
+  const std::string running = ".twindir-" + std::to_string(getppid()) + "-3.tmp";
+  for (const char* folder : {"C:\\Mydir\\", "H:\\Mydir\\"}) {
+    drives_.WriteFile(folder + stale, "46 MB of a killed copy");
+    drives_.WriteFile(folder + running, "a copy going on");
+  }
+  ASSERT_TRUE(Copy().ok());
+  ASSERT_TRUE(drives_.fs().CopyFile(Sjis("H:\\Mydir\\ソ.txt"), Sjis("C:\\Mydir\\back.txt")).ok());
+  EXPECT_EQ(drives_.NativeNames("H:\\Mydir"), (std::vector<std::string>{running, "ソ.txt"}));
+  EXPECT_EQ(drives_.NativeNames("C:\\Mydir"),
+            (std::vector<std::string>{running, "back.txt", "ソ.txt"}));
 }
 
 // The copy's data is on the medium before it replaces the target.
