@@ -27,8 +27,10 @@ Copier::OverOlder Copier::CopyOverOlder(std::string_view source, std::string_vie
   if (target_time.ok()) {
     if (target_time.value() > source_time.value()) return {Outcome::TargetNewer};
     if (target_time.value() == source_time.value()) return {Outcome::Same};
-  } else if (target_time.error() != Error::NotFound) {
-    // Something is there that cannot be compared: it is not replaced.
+  } else if (target_time.error() != Error::NotFound &&
+             target_time.error() != Error::NotADirectory) {
+    // Something is there that cannot be compared (or is no file): it is not
+    // replaced.
     return {Outcome::Failed, target_time.error()};
   }
   const platform::Status copied = CopyReporting(source, target);

@@ -75,7 +75,9 @@ namespace {
 // that is there and cannot be read is a failure. A second file that is not
 // there or cannot be opened leaves the first a sole file; one that an I/O
 // error or a gone medium keeps from being read is a failure, not a sole
-// file that a later copy could put over it. The second file is looked at
+// file that a later copy could put over it, and so is a second name taken
+// by something that is not a plain file (a folder, link or FIFO): no copy
+// could ever land there. The second file is looked at
 // only when the first could be; its path is made only for the sink.
 template <typename ReadFirst, typename ReadSecond, typename SecondPath>
 ComparisonResult Compare(ReadFirst read_first, ReadSecond read_second, SoleInBackupSink& sink,
@@ -85,7 +87,9 @@ ComparisonResult Compare(ReadFirst read_first, ReadSecond read_second, SoleInBac
   const platform::Result<platform::FileTime> second_time = read_second();
   if (!second_time.ok()) {
     const platform::Error error = second_time.error();
-    if (!NamesNothing(error) && error != platform::Error::AccessDenied) return CannotCompare;
+    if (error == platform::Error::NotAFile ||
+        (!NamesNothing(error) && error != platform::Error::AccessDenied))
+      return CannotCompare;
     sink.AppendSoleInBackup(second_path());
     return NoCopy;
   }

@@ -36,7 +36,9 @@ enum ComparisonResult : int {
   FirstNewer = 11,   // the first file was written last
   SecondNewer = 12,  // the second file was written last
   // A file that is there could not be read (an I/O error, its medium gone;
-  // for the first file also no access): not copied, and shown as a failure.
+  // for the first file also no access), or the second name is taken by what
+  // is not a plain file (a folder, link, FIFO): not copied, and shown as a
+  // failure.
   CannotCompare = 13,
 };
 

@@ -310,13 +310,14 @@ class SoleFileCopiesCase : public EngineCase {
     Claims claims;
     if (!drives.Exists("C:\\Mydir\\Gone\\Deep\\z.txt")) {
       const std::string restored = Sjis("C:\\Mydir\\Gone\\Deep\\z.txt");
-      const bool done = engine::RestoreSoleFileFromBackup(drives.fs(), restored, kBackup);
+      const bool done = engine::RestoreSoleFileFromBackup(drives.fs(), restored, kBackup).copied;
       (done ? claims.done : claims.failed).push_back(SnapshotPath(drives, restored));
     }
     if (!drives.Exists("H:\\Mydir\\Docs\\only-c.txt")) {
       const std::string copied = Sjis("H:\\Mydir\\Docs\\only-c.txt");
       const bool done =
-          engine::CopySoleFileToBackup(drives.fs(), Sjis("C:\\Mydir\\Docs"), "only-c.txt", kBackup);
+          engine::CopySoleFileToBackup(drives.fs(), Sjis("C:\\Mydir\\Docs"), "only-c.txt", kBackup)
+              .copied;
       (done ? claims.done : claims.failed).push_back(SnapshotPath(drives, copied));
     }
     return claims;

@@ -379,9 +379,10 @@ const std::vector<Fixture>& Fixtures() {
          World::Link(w.Outside() + "/victim.txt", w.Native('C', "a.txt"));
        },
        [](const Road& road, World& w) {
-         EXPECT_EQ(MarkOf(road.update.rows, "a.txt"), "")
-             << "a twin that is a link is no file to copy over";
-         EXPECT_EQ(road.sole_in_backup, std::vector<std::string>{Sjis(w.Folder('C') + "\\a.txt")});
+         EXPECT_EQ(MarkOf(road.update.rows, "a.txt"), texts::CopyFailedMark)
+             << "a twin that is a link is no file to copy over: a failure, not a sole file";
+         EXPECT_TRUE(road.sole_in_backup.empty());
+         (void)w;
          EXPECT_EQ(MarkOf(road.identity.rows, "a.txt"), texts::IdentityCopyFailedMark);
        }},
       {"a link planted just before the copy",
@@ -410,8 +411,9 @@ const std::vector<Fixture>& Fixtures() {
        [](const Road& road, World& w) {
          EXPECT_EQ(MarkOf(road.update.rows, "fifo.txt"), "");
          EXPECT_EQ(MarkOf(road.identity.rows, "fifo.txt"), texts::IdentityCopyFailedMark);
-         EXPECT_EQ(road.sole_in_backup,
-                   std::vector<std::string>{Sjis(w.Folder('C') + "\\pipe.txt")});
+         EXPECT_EQ(MarkOf(road.update.rows, "pipe.txt"), texts::CopyFailedMark);
+         EXPECT_TRUE(road.sole_in_backup.empty());
+         (void)w;
          EXPECT_EQ(MarkOf(road.identity.rows, "pipe.txt"), texts::IdentityCopyFailedMark);
        }},
       {"a socket in the mirror folder", "Reg",
