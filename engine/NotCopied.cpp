@@ -21,6 +21,8 @@ std::string_view ReasonText(platform::Error error) {
       return texts::NotFoundReason;
     case Error::NotAFile:
       return texts::NotAFileReason;
+    case Error::NotADirectory:
+      return texts::NotADirectoryReason;
     case Error::AccessDenied:
       return texts::AccessDeniedReason;
     case Error::NoSpace:

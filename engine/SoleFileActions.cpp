@@ -37,11 +37,9 @@ SoleCopy RestoreSoleFileFromBackup(platform::FileSystem& fs, std::string_view ha
   const std::string backup_path = platform::MirrorPath(hard_disk_path, backup_drive_letter);
   const std::string folder = platform::FolderOf(hard_disk_path);
   if (!fs.DirectoryExists(folder)) {
-    const platform::Status made = fs.ForceDirectories(folder);
+    (void)fs.ForceDirectories(folder);
     if (!fs.DirectoryExists(folder)) {
-      return {false,
-              {std::string(hard_disk_path), false,
-               made.ok() ? platform::Error::NotADirectory : made.error()}};
+      return {false, {std::string(hard_disk_path), false, platform::Error::NotADirectory}};
     }
   }
   return CopyOverOlderAndFlush(fs, backup_path, hard_disk_path);

@@ -47,7 +47,13 @@ std::vector<std::string> FindSoleFiles(platform::FileSystem& fs, const platform:
     for (auto it = begin; it != end && !found; ++it) {
       found = platform::AsciiCaseEqual(name, *it->second);
     }
-    if (!found) sole.push_back(platform::JoinPath(second, name));
+    if (found) continue;
+    // A name taken on the other side by a folder, link or FIFO is no sole
+    // file: a copy across could never land there.
+    std::string path = platform::JoinPath(second, name);
+    const platform::Result<platform::FileTime> there = fs.ReadableFileTime(path);
+    if (!there.ok() && there.error() == platform::Error::NotAFile) continue;
+    sole.push_back(std::move(path));
   }
   return sole;
 }
