@@ -21,6 +21,8 @@ class Copier {
   // Copies source over target, the target getting the source's last-write
   // time; true when the copy is done.
   [[nodiscard]] bool Copy(std::string_view source, std::string_view target);
+  // The same, with the file services' answer.
+  [[nodiscard]] platform::Status CopyReporting(std::string_view source, std::string_view target);
 
   // Copies source over target only where there is no target or an older
   // one: a target written at the same time is left as it is (Same), a
@@ -37,8 +39,6 @@ class Copier {
   void FlushTargets();
 
  private:
-  platform::Status CopyReporting(std::string_view source, std::string_view target);
-
   platform::FileSystem& fs_;
   std::string target_drives_;  // upper-case drive letters, each once
 };

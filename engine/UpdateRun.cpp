@@ -55,12 +55,19 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
   UpdateReport report;
 
   // Copies source over target and writes the copy's row; receiving_folder is
-  // the folder of target.
+  // the folder of target. A hard-disk file another program is writing is a
+  // twin that cannot be opened: not replaced, and listed with the sole
+  // files in the backup instead of a row.
   auto copy = [&](const std::string& name, const std::string& source, const std::string& target,
-                  const std::string& receiving_folder) {
+                  const std::string& receiving_folder, bool to_hard_disk) {
     file_label.Show(std::string(texts::UpdatingPrefix) + name + std::string(texts::CopiedMark) +
                     receiving_folder);
-    const bool done = copier.Copy(source, target);
+    const platform::Status status = copier.CopyReporting(source, target);
+    if (status.error() == platform::Error::InUse && to_hard_disk) {
+      sole.AppendSoleInBackup(target);
+      return;
+    }
+    const bool done = status.ok();
     ++(done ? report.copied : report.failed);
     report.rows.push_back(
         {name, std::string(done ? texts::CopiedMark : texts::CopyFailedMark), receiving_folder});
@@ -88,10 +95,11 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
       switch (CompareTimeStamps(*backup_files, *hard_disk_files, reference, name, sole)) {
         case FirstNewer:
           copy(name, platform::JoinPath(mirror, name), platform::JoinPath(reference, name),
-               reference);
+               reference, true);
           break;
         case SecondNewer:
-          copy(name, platform::JoinPath(reference, name), platform::JoinPath(mirror, name), mirror);
+          copy(name, platform::JoinPath(reference, name), platform::JoinPath(mirror, name), mirror,
+               false);
           break;
         case CannotCompare:
           file_label.Show("");

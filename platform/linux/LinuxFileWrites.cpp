@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/linux/FileInUse.h"
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/LinuxFileSystemImpl.h"
 #include "platform/linux/NativeTime.h"
@@ -120,6 +121,7 @@ Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view targe
     if (place.st.st_dev == source_st.st_dev && place.st.st_ino == source_st.st_ino)
       return Error::SameFile;
     if (Status s = Impl::CheckReplaceable(place.st); !s.ok()) return s;
+    if (HeldByAnotherProcess(place.st)) return Error::InUse;
   }
 
   // A replaced file keeps its own permission bits; a new one gets the
