@@ -107,6 +107,10 @@ class FileSystem {
   //   file removed, the target left as it is, and the result is Changed.
   //   The source changing during the copy fails it too (Io).
   //
+  // A target that another process holds open for writing or has locked is
+  // not replaced: InUse. (Windows gives the same where the open with
+  // read-only sharing fails; Linux asks /proc, for this one file.)
+  //
   // A replaced target keeps its own permissions (on Linux its mode bits, and
   // owner and group where the process may set them; where the group cannot
   // be kept its bits are dropped); a new target gets the source's, narrowed
