@@ -5,6 +5,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,11 +102,37 @@ bool OpenForWritingElsewhere(const struct stat& st, pid_t self) {
   return found;
 }
 
+// A read lease is granted only while no process has the file open for
+// writing: the cheap question, where this process may take leases on the
+// file (its owner's). Unknown where leases cannot be taken.
+enum class Answer { Yes, No, Unknown };
+Answer OpenForWritingByLease(int dir_fd, const char* name) {
+  const int fd = openat(dir_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Answer::Unknown;
+  Answer answer = Answer::No;
+  if (fcntl(fd, F_SETLEASE, F_RDLCK) == 0) {
+    (void)fcntl(fd, F_SETLEASE, F_UNLCK);
+  } else {
+    answer = errno == EAGAIN ? Answer::Yes : Answer::Unknown;
+  }
+  close(fd);
+  return answer;
+}
+
 }  // namespace
 
-bool HeldByAnotherProcess(const struct stat& st) {
+bool HeldByAnotherProcess(int dir_fd, const char* name, const struct stat& st) {
   const pid_t self = getpid();
-  return Locked(st, self) || OpenForWritingElsewhere(st, self);
+  if (Locked(st, self)) return true;
+  switch (OpenForWritingByLease(dir_fd, name)) {
+    case Answer::Yes:
+      return true;
+    case Answer::No:
+      return false;
+    case Answer::Unknown:
+      break;
+  }
+  return OpenForWritingElsewhere(st, self);
 }
 
 }  // namespace twindir::platform

@@ -9,8 +9,11 @@
 
 namespace twindir::platform {
 
-// st is the file's status (its device and inode). Processes of other users
-// are not looked at (their descriptors cannot be read), nor this process.
-[[nodiscard]] bool HeldByAnotherProcess(const struct stat& st);
+// The file name in the open folder dir_fd, of status st. Locks come from
+// /proc/locks. Whether it is open for writing is asked with a read lease,
+// which the kernel grants only while nobody has the file open for writing;
+// where no lease can be taken (another owner's file, a file system without
+// leases) the descriptors of this user's processes are looked through.
+[[nodiscard]] bool HeldByAnotherProcess(int dir_fd, const char* name, const struct stat& st);
 
 }  // namespace twindir::platform

@@ -121,7 +121,7 @@ Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view targe
     if (place.st.st_dev == source_st.st_dev && place.st.st_ino == source_st.st_ino)
       return Error::SameFile;
     if (Status s = Impl::CheckReplaceable(place.st); !s.ok()) return s;
-    if (HeldByAnotherProcess(place.st)) return Error::InUse;
+    if (HeldByAnotherProcess(place.dir.get(), place.name, place.st)) return Error::InUse;
   }
 
   // A replaced file keeps its own permission bits; a new one gets the
