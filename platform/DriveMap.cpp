@@ -82,7 +82,7 @@ std::optional<std::string> DriveMap::ToDriveForm(std::string_view native_path) c
     if (name.empty() || name == ".") continue;
     if (name == "..") return std::nullopt;  // not worth resolving: dialogs give clean paths
     if (!first) out.push_back('\\');
-    if (!AppendReachableName(name, out)) return std::nullopt;
+    if (AppendNameForm(name, out) == NameForm::None) return std::nullopt;
     first = false;
   }
   return out;

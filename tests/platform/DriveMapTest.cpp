@@ -74,7 +74,10 @@ TEST(DriveMap, ToDriveFormTakesTheLongestRoot) {
       {"/home/me/caf\xC3\xA9", std::nullopt},  // no code page 932 form
       {"/home/me/a\xE3\x80\x9C"
        "b",
-       std::nullopt},                  // U+301C would come back as U+FF5E
+       Sjis("C:\\a\uFF5Eb")},  // U+301C is taken as U+FF5E, one character
+      {"/home/me/a\xC2\xA5"
+       "b",
+       std::nullopt},                  // U+00A5 would be the separator byte
       {"/home/me/a:b", std::nullopt},  // a name Windows forbids
       {"relative", std::nullopt},
   });
