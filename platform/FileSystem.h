@@ -10,8 +10,9 @@
 //
 // Every native entry is seen under its code page 932 form (NativeName.h:
 // the exact conversion, or that of its composed spelling with the
-// equivalence table applied), or not at all. A name is looked up in a
-// folder as follows:
+// equivalence table applied; on Windows the UTF-16 name is taken as UTF-8
+// for it). An entry without a form is only listed (NameProblem::NoForm):
+// no name finds it. A name is looked up in a folder as follows:
 //  1. the entry spelled exactly as the name decodes (Linux: glibc's decode;
 //     Windows: MultiByteToWideChar(932)), unless HasOtherSpellings says
 //     another entry may share its form and one does: Ambiguous;

@@ -22,8 +22,12 @@
 //
 // Each system supplies the conversion (Cp932.h: glibc iconv on Linux,
 // WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS) with its used-default flag
-// on Windows) and NFC (AppendNfc: ICU on Linux, NormalizeString with
-// NormalizationC on Windows); the rest is shared code.
+// on Windows, which refuses U+301C and the other Linux-side partners where
+// glibc converts them to bytes that decode to their partners: rule 2 fails
+// for them on both systems alike), NFC (AppendNfc: ICU on Linux,
+// NormalizeString(NormalizationC) on Windows) and the NFD test
+// (HasDecomposition: ICU on Linux, IsNormalizedString(NormalizationD) on
+// Windows); the rest is shared code (NameForm.cpp).
 
 #include <array>
 #include <string>
