@@ -82,8 +82,8 @@ NameForm AppendNameForm(std::string_view utf8_name, std::string& cp932);
 [[nodiscard]] bool HasOtherSpellings(std::string_view utf8_name);
 
 // The name as it can be shown in code page 932: the form where there is
-// one, otherwise each character without a form (or forbidden, or not UTF-8)
-// as kStandIn.
+// one, otherwise the composed name with each character that has no form
+// (or is forbidden, or is no UTF-8) as kStandIn.
 [[nodiscard]] std::string NameForDisplay(std::string_view utf8_name);
 
 // Appends the composed form (NFC) of utf8 to out; false, out as it was, for
