@@ -88,6 +88,16 @@ std::optional<std::string> DriveMap::ToDriveForm(std::string_view native_path) c
   return out;
 }
 
+std::optional<std::string> DriveMap::ChosenFileToDriveForm(std::string_view native_path) const {
+  if (std::optional<std::string> whole = ToDriveForm(native_path)) return whole;
+  const std::size_t slash = native_path.rfind('/');
+  if (slash == std::string_view::npos || slash + 1 == native_path.size()) return std::nullopt;
+  std::optional<std::string> folder = ToDriveForm(native_path.substr(0, slash == 0 ? 1 : slash));
+  if (!folder) return std::nullopt;
+  if (folder->back() != '\\') folder->push_back('\\');
+  return *folder + NameForDisplay(native_path.substr(slash + 1));
+}
+
 std::optional<std::string> DriveMap::ToNative(std::string_view drive_form) const {
   if (drive_form.size() < 2 || drive_form[1] != ':') return std::nullopt;
   const std::string* root = Root(drive_form[0]);
