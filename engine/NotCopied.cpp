@@ -33,6 +33,9 @@ std::string_view ReasonText(platform::Error error) {
       return texts::ChangedReason;
     case Error::InUse:
       return texts::InUseReason;
+    case Error::BadPath:  // a name without a code page 932 form
+    case Error::Ambiguous:
+      return texts::LeftOutReason;
     default:
       return texts::IoReason;
   }

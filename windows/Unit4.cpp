@@ -92,7 +92,7 @@ void TForm4::StringGrid1Click() {
 // backup copy goes there. A copy that did not happen is told in a box naming
 // the file and why; the refreshed list still holds the file.
 void TForm4::Button2Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1)) return;
   MainWindowCommands& main = *context_.main_window;
   const engine::SoleCopy copy = engine::RestoreSoleFileFromBackup(
       context_.command_fs, SelectedText(StringGrid1), main.BackupDriveLetter());
@@ -101,7 +101,7 @@ void TForm4::Button2Click() {
 }
 
 void TForm4::Button3Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1)) return;
   MainWindowCommands& main = *context_.main_window;
   const std::string backup_path =
       platform::MirrorPath(SelectedText(StringGrid1), main.BackupDriveLetter());

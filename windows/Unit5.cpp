@@ -102,7 +102,8 @@ void TForm5::StringGrid1Click() {
 // is told in a box naming the file and why; the refreshed list still holds
 // the file.
 void TForm5::Button2Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1, Label2.Caption()))
+    return;
   MainWindowCommands& main = *context_.main_window;
   const engine::SoleCopy copy = engine::CopySoleFileToBackup(
       context_.command_fs, Label2.Caption(), SelectedText(StringGrid1), main.BackupDriveLetter());
@@ -111,7 +112,8 @@ void TForm5::Button2Click() {
 }
 
 void TForm5::Button3Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1, Label2.Caption()))
+    return;
   const std::string path = platform::JoinPath(Label2.Caption(), SelectedText(StringGrid1));
   const toolkit::ModalResult answer = App().MessageBox(
       path, std::string(texts2::DeleteFromHddQuestion), toolkit::MessageButtons::OKCancel);

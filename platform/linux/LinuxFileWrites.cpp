@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/NativeName.h"
 #include "platform/linux/FileInUse.h"
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/LinuxFileSystemImpl.h"
@@ -104,6 +105,14 @@ Status CheckTargetUnchanged(Syscalls& sys, int dir_fd, const char* name, bool ex
   return {};
 }
 
+// Whether two native names have one code page 932 form.
+bool SameForm(std::string_view a, std::string_view b) {
+  std::string a_form;
+  std::string b_form;
+  return AppendNameForm(a, a_form) != NameForm::None &&
+         AppendNameForm(b, b_form) != NameForm::None && a_form == b_form;
+}
+
 }  // namespace
 
 Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view target) {
@@ -122,6 +131,19 @@ Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view targe
       return Error::SameFile;
     if (Status s = Impl::CheckReplaceable(place.st); !s.ok()) return s;
     if (HeldByAnotherProcess(place.dir.get(), place.name, place.st)) return Error::InUse;
+  }
+
+  // A new file takes the source's own spelling where the target's name is
+  // its form, so that a name keeps its code points through the medium.
+  std::string kept_name;
+  const char* name = place.name;
+  if (!place.exists) {
+    const std::string_view source_name =
+        std::string_view(impl.native).substr(impl.native.rfind('/') + 1);
+    if (source_name != name && SameForm(source_name, name)) {
+      kept_name.assign(source_name);
+      name = kept_name.c_str();
+    }
   }
 
   // A replaced file keeps its own permission bits; a new one gets the
@@ -148,12 +170,11 @@ Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view targe
   // any moment leaves the old file or the whole new one, also on file
   // systems that keep no order between data and renames (FAT, exFAT).
   if (impl.sys.FSync(temp.fd()) != 0) return ErrorFromErrno(errno);
-  if (Status s =
-          CheckTargetUnchanged(impl.sys, place.dir.get(), place.name, place.exists, place.st);
+  if (Status s = CheckTargetUnchanged(impl.sys, place.dir.get(), name, place.exists, place.st);
       !s.ok())
     return s;
-  if (Status s = temp.CommitAs(place.name); !s.ok()) return s;
-  SettleTargetTime(impl.sys, from.get(), source_st, place.dir.get(), place.name);
+  if (Status s = temp.CommitAs(name); !s.ok()) return s;
+  SettleTargetTime(impl.sys, from.get(), source_st, place.dir.get(), name);
   return {};
 }
 
