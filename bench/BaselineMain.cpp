@@ -1,9 +1,9 @@
 // The least an update run can do in system calls, to measure the program
 // against: per folder pair one directory read of the backup folder and one
 // sort, per name the two time reads, per newer file a safe copy (a
-// temporary file, the source's times, a rename over the target), and one
-// syncfs per drive that received a copy, as the program flushes once at the
-// end of a run.
+// temporary file, the source's times, fsync, a rename over the target), and
+// one syncfs per drive that received a copy, as the program flushes each
+// copy before its rename and once more at the end of a run.
 //
 //   twindir-bench-baseline open|stat PAIRS-FILE
 //
@@ -88,6 +88,7 @@ bool SafeCopy(int from_dir, int to_dir, const char* name, std::vector<char>& buf
   bool ok = to >= 0 && CopyData(from, to, buffer);
   const timespec times[2] = {st.st_atim, st.st_mtim};
   ok = ok && futimens(to, times) == 0;
+  ok = ok && fsync(to) == 0;  // durable before the rename, as the program's copies are
   if (to >= 0) ok = close(to) == 0 && ok;
   close(from);
   ok = ok && renameat(to_dir, temp, to_dir, name) == 0;

@@ -51,12 +51,26 @@ FileAddOutcome AddFilesToBackup(const Services& services, folders::FolderList& l
   FileAddOutcome outcome{Stage::Copied};
   Copier copier(fs);
   for (const std::string& source : *chosen) {
-    const bool done = copier.Copy(source, platform::MirrorPath(source, backup_letter));
-    ++(done ? outcome.copied : outcome.failed);
+    const Copier::OverOlder done =
+        copier.CopyOverOlder(source, platform::MirrorPath(source, backup_letter));
+    switch (done.outcome) {
+      case Copier::Outcome::Copied:
+      case Copier::Outcome::Same:
+        ++outcome.copied;
+        break;
+      case Copier::Outcome::TargetNewer:
+        ++outcome.kept;
+        outcome.not_copied.push_back({platform::NameOf(source), true});
+        break;
+      case Copier::Outcome::Failed:
+        ++outcome.failed;
+        outcome.not_copied.push_back({platform::NameOf(source), false, done.error});
+        break;
+    }
   }
   copier.FlushTargets();
-  if (outcome.failed > 0) {
-    services.questions.Inform(platform::Format(texts::FilesNotCopied.data(), outcome.failed));
+  if (!outcome.not_copied.empty()) {
+    services.questions.Inform(NotCopiedText(texts::FilesNotCopied, outcome.not_copied));
   }
   return outcome;
 }

@@ -2,8 +2,13 @@
 // File Add: the chosen hard-disk files of one folder are put under the
 // program's care. Their folder is registered in the list file, and the files
 // are copied into its mirror folder on the backup drive, which is created
-// with every missing parent folder when needed.
+// with every missing parent folder when needed. A file is copied only where
+// the medium has none or an older one: a newer medium copy (edited on the
+// other machine) is kept and named in the box.
 
+#include <vector>
+
+#include "engine/NotCopied.h"
 #include "engine/Services.h"
 #include "folders/FolderList.h"
 #include "folders/FolderTable.h"
@@ -34,7 +39,11 @@ struct FileAddOutcome {
   };
   Stage stage = Stage::Cancelled;
   int copied = 0;
-  int failed = 0;  // told in one OK box when not 0
+  int failed = 0;
+  int kept = 0;  // the medium's copy is newer: not replaced
+  // The files failed and kept, told in one OK box with their reasons when
+  // there are any. A medium copy of the same time is left as it is, as done.
+  std::vector<NotCopied> not_copied{};
 };
 
 // current is the folder table the main window holds now; every table that

@@ -12,29 +12,47 @@
 
 namespace twindir::engine {
 
+namespace {
+
+std::string FailedKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) c = platform::AsciiLower(c);
+  return key;
+}
+
+}  // namespace
+
 int MergeFolderPass(const Services& services, std::string_view first, std::string_view second,
-                    SoleInBackupSink& sole_in_backup, Copier& copier, ReportRows& rows) {
+                    std::unordered_set<std::string>& failed_names, SoleInBackupSink& sole_in_backup,
+                    Copier& copier, ReportRows& rows) {
   platform::FileSystem& fs = services.fs;
   int copied = 0;
-  auto copy = [&](const std::string& name, const std::string& source, const std::string& target,
-                  std::string_view receiving_folder, std::string_view mark) {
-    const bool done = copier.Copy(source, target);
-    if (done) ++copied;
-    rows.push_back({name, std::string(done ? mark : texts::IdentityCopyFailedMark),
-                    std::string(receiving_folder)});
-  };
-
   auto failed = [&](const std::string& name, std::string_view folder) {
+    if (!failed_names.insert(FailedKey(name)).second) return;  // shown failed already
     rows.push_back({name, std::string(texts::IdentityCopyFailedMark), std::string(folder)});
   };
+  auto copy = [&](const std::string& name, const std::string& source, const std::string& target,
+                  std::string_view receiving_folder, std::string_view mark) {
+    if (!copier.Copy(source, target)) {
+      failed(name, receiving_folder);
+      return;
+    }
+    // A file an earlier pass could not copy and this one could is done.
+    if (failed_names.erase(FailedKey(name)) != 0) {
+      std::erase_if(rows, [&](const ReportRow& row) {
+        return row.mark == texts::IdentityCopyFailedMark && FailedKey(row.name) == FailedKey(name);
+      });
+    }
+    ++copied;
+    rows.push_back({name, std::string(mark), std::string(receiving_folder)});
+  };
 
-  const platform::Result<std::vector<std::string>> names =
-      ReadFolderFiles(fs, services.order, first);
-  if (!names.ok()) {
+  const platform::Result<FolderFileNames> files = ReadFolderFiles(fs, services.order, first);
+  if (!files.ok()) {
     failed(std::string(texts::FolderUnreadableRow), first);
     return 0;
   }
-  for (const std::string& name : names.value()) {
+  for (const std::string& name : files.value().names) {
     const std::string a = platform::JoinPath(first, name);
     const std::string b = platform::JoinPath(second, name);
     // Only a file that is surely not there is copied as new: a copy as new
@@ -63,6 +81,7 @@ int MergeFolderPass(const Services& services, std::string_view first, std::strin
       copy(name, a, b, second, texts::AddedMark);
     }
   }
+  for (const std::string& name : files.value().left_out) failed(name, first);
   return copied;
 }
 
@@ -91,8 +110,11 @@ std::optional<IdentityReport> MakeFoldersIdentical(const Services& services,
   SoleInBackupCounter sole(table, sole_in_backup);
   Copier copier(services.fs);
   IdentityReport report;
-  report.copied += MergeFolderPass(services, mirror, reference, sole, copier, report.rows);
-  report.copied += MergeFolderPass(services, reference, mirror, sole, copier, report.rows);
+  std::unordered_set<std::string> failed_names;
+  report.copied +=
+      MergeFolderPass(services, mirror, reference, failed_names, sole, copier, report.rows);
+  report.copied +=
+      MergeFolderPass(services, reference, mirror, failed_names, sole, copier, report.rows);
   report.failed = static_cast<int>(report.rows.size()) - report.copied;
   copier.FlushTargets();
 

@@ -5,7 +5,9 @@
 // the other side, and nothing is deleted.
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/Copier.h"
 #include "engine/FolderListing.h"
@@ -30,9 +32,14 @@ struct IdentityReport {
 // One pass over the files of first: a file that second holds too is
 // replaced in whichever direction is older, one that second lacks is copied
 // there (second is created, one level, when missing). Appends a row per copy
-// to rows and returns the number of copies done.
+// to rows, then a failed row for each file of first that cannot take part,
+// and returns the number of copies done. failed_names (names with ASCII
+// letters in lower case) holds the names shown failed so far: a file is
+// shown failed once, however many passes fail it, and a later pass that
+// copies it takes its failed row away.
 int MergeFolderPass(const Services& services, std::string_view first, std::string_view second,
-                    SoleInBackupSink& sole_in_backup, Copier& copier, ReportRows& rows);
+                    std::unordered_set<std::string>& failed_names, SoleInBackupSink& sole_in_backup,
+                    Copier& copier, ReportRows& rows);
 
 // Asks whether to make the pair of the folder grid's selected_row identical
 // and, on OK, does so. nullopt, with nothing changed, when no folder is

@@ -76,17 +76,33 @@ bool CreateMissingFolder(platform::FileSystem& fs, std::string_view folder) {
 FolderFill CopyFolderFiles(platform::FileSystem& fs, const platform::NameOrder& order,
                            std::string_view source, std::string_view target) {
   FolderFill fill;
-  const platform::Result<std::vector<std::string>> names = ReadFolderFiles(fs, order, source);
-  if (!names.ok()) {
+  const platform::Result<FolderFileNames> files = ReadFolderFiles(fs, order, source);
+  if (!files.ok()) {
     fill.source_unreadable = true;
     return fill;
   }
+  // A file that cannot take part is one the fill could not copy.
+  for (const std::string& name : files.value().left_out) {
+    ++fill.failed;
+    fill.not_copied.push_back({name, false, platform::Error::BadPath});
+  }
   Copier copier(fs);
-  for (const std::string& name : names.value()) {
-    if (copier.Copy(platform::JoinPath(source, name), platform::JoinPath(target, name))) {
-      ++fill.copied;
-    } else {
-      ++fill.failed;
+  for (const std::string& name : files.value().names) {
+    const Copier::OverOlder done =
+        copier.CopyOverOlder(platform::JoinPath(source, name), platform::JoinPath(target, name));
+    switch (done.outcome) {
+      case Copier::Outcome::Copied:
+      case Copier::Outcome::Same:
+        ++fill.copied;
+        break;
+      case Copier::Outcome::TargetNewer:
+        ++fill.kept;
+        fill.not_copied.push_back({name, true});
+        break;
+      case Copier::Outcome::Failed:
+        ++fill.failed;
+        fill.not_copied.push_back({name, false, done.error});
+        break;
     }
   }
   copier.FlushTargets();

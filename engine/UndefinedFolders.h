@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/NotCopied.h"
 #include "folders/FolderTable.h"
 #include "platform/FileSystem.h"
 #include "platform/NameOrder.h"
@@ -49,11 +50,15 @@ struct UndefinedFolders {
 struct FolderFill {
   int copied = 0;
   int failed = 0;
-  bool source_unreadable = false;  // source is there but could not be listed
+  int kept = 0;                         // target files newer than their source, not replaced
+  std::vector<NotCopied> not_copied{};  // the files failed and kept, with why
+  bool source_unreadable = false;       // source is there but could not be listed
 };
 
 // Copies every plain file of source into target, in listing order, each
-// over a file of the same name; a failed copy does not stop the others. A
+// over a file of the same name that is older; a target file that is not
+// older (restored by hand with newer work) is kept. A failed copy does not
+// stop the others, and a file that cannot take part counts as failed. A
 // source that is not there or cannot be listed copies nothing.
 FolderFill CopyFolderFiles(platform::FileSystem& fs, const platform::NameOrder& order,
                            std::string_view source, std::string_view target);

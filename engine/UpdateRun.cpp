@@ -55,12 +55,19 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
   UpdateReport report;
 
   // Copies source over target and writes the copy's row; receiving_folder is
-  // the folder of target.
+  // the folder of target. A hard-disk file another program is writing is a
+  // twin that cannot be opened: not replaced, and listed with the sole
+  // files in the backup instead of a row.
   auto copy = [&](const std::string& name, const std::string& source, const std::string& target,
-                  const std::string& receiving_folder) {
+                  const std::string& receiving_folder, bool to_hard_disk) {
     file_label.Show(std::string(texts::UpdatingPrefix) + name + std::string(texts::CopiedMark) +
                     receiving_folder);
-    const bool done = copier.Copy(source, target);
+    const platform::Status status = copier.CopyReporting(source, target);
+    if (status.error() == platform::Error::InUse && to_hard_disk) {
+      sole.AppendSoleInBackup(target);
+      return;
+    }
+    const bool done = status.ok();
     ++(done ? report.copied : report.failed);
     report.rows.push_back(
         {name, std::string(done ? texts::CopiedMark : texts::CopyFailedMark), receiving_folder});
@@ -73,10 +80,9 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
     if (!platform::IsDriveFormPath(reference)) continue;
     progress.ShowStage(mirror);
     // One folder's names at a time: a run keeps nothing per unchanged file.
-    const platform::Result<std::vector<std::string>> names =
-        ReadFolderFiles(fs, services.order, mirror);
+    const platform::Result<FolderFileNames> files = ReadFolderFiles(fs, services.order, mirror);
     progress.SetFolderIndex(i);
-    if (!names.ok()) {
+    if (!files.ok()) {
       ++report.failed;
       report.rows.push_back(
           {std::string(texts::FolderUnreadableRow), std::string(texts::CopyFailedMark), mirror});
@@ -84,14 +90,15 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
     }
     const std::unique_ptr<platform::FolderFiles> backup_files = fs.OpenFolderFiles(mirror);
     const std::unique_ptr<platform::FolderFiles> hard_disk_files = fs.OpenFolderFiles(reference);
-    for (const std::string& name : names.value()) {
+    for (const std::string& name : files.value().names) {
       switch (CompareTimeStamps(*backup_files, *hard_disk_files, reference, name, sole)) {
         case FirstNewer:
           copy(name, platform::JoinPath(mirror, name), platform::JoinPath(reference, name),
-               reference);
+               reference, true);
           break;
         case SecondNewer:
-          copy(name, platform::JoinPath(reference, name), platform::JoinPath(mirror, name), mirror);
+          copy(name, platform::JoinPath(reference, name), platform::JoinPath(mirror, name), mirror,
+               false);
           break;
         case CannotCompare:
           file_label.Show("");
@@ -102,6 +109,11 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
           file_label.Show("");
           break;
       }
+    }
+    // What cannot take part is a failure of the run, never passed over.
+    for (const std::string& name : files.value().left_out) {
+      ++report.failed;
+      report.rows.push_back({name, std::string(texts::CopyFailedMark), mirror});
     }
   }
   copier.FlushTargets();

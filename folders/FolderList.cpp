@@ -10,6 +10,8 @@ namespace twindir::folders {
 
 namespace {
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // The lines of the list file. A line ends at LF, and a CR just before the
 // LF is part of the line end; any other CR is text of the line, so that a
 // rewrite gives it back unchanged. A last line without a line end is read
@@ -61,11 +63,16 @@ LoadResult FolderList::LoadFolderList(const FolderTable& current) {
     return result;
   }
 
+  std::string_view text = bytes.value();
+  // A byte-order mark that an editor saving as UTF-8 puts first is no part
+  // of the first folder's name.
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+
   FolderTable table;
   table.ListLoaded = true;
   table.SoleInBackupCount = current.SoleInBackupCount;
   std::unordered_set<std::string> loaded;  // sort keys of the folders taken
-  for (std::string& line : SplitLines(bytes.value())) {
+  for (std::string& line : SplitLines(text)) {
     if (table.RefFolders.size() == MaxFolderCount) {
       table.UnloadedLines.push_back(std::move(line));
       continue;

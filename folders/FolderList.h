@@ -6,9 +6,11 @@
 // ended by CR LF as written (LF alone, and a last line without a line end,
 // are read too). The program writes it sorted by the name order without
 // duplicates; a hand-edited file may hold any order, which the table keeps
-// until the next rewrite. Every rewrite is built from the folder table,
-// written whole and atomically, and then loaded again: the file is the one
-// source of truth.
+// until the next rewrite. A UTF-8 byte-order mark at the start is skipped.
+// Every rewrite reads the file again as it is now, applies its one change,
+// writes the result whole and atomically, and loads it again: the file is
+// the one source of truth, and a folder added to it since the last load
+// (by hand, or by another copy of the program) is kept.
 //
 // The operations are plain data in and out: each returns the new table and
 // what the folder grid and the message boxes show, and the window applies it.
@@ -79,6 +81,9 @@ class FolderList {
   // Writes lines as the whole list file, each followed by CR LF; no lines
   // give an empty file. The old file stays whole when this fails.
   [[nodiscard]] platform::Status WriteFolderList(const std::vector<std::string>& lines);
+
+  // The rewrites below start from the list file as it is now; table gives
+  // only what a load keeps from the table it replaces (the sole-file count).
 
   // Registers folder (unless an equal name is registered: the registered
   // spelling stays), rewrites and reloads. Refused while 500 are registered.

@@ -1,12 +1,15 @@
 // The rewrite behind AddFolder, RemoveFolder and ReplaceFolder.
 //
-// The new file is built from the folder table: its folders, less the one
-// taken out, plus the one put in, as a sorted name list (a name equal to an
-// earlier one is dropped, so the spelling registered first stays). The
-// lines of a hand-edited file that the load did not take (those after the
-// 500th) follow in their file order, less the folder taken out and any name
-// already written, so that no line the user wrote is lost and the next load
-// takes the same folders as before, apart from the edit.
+// The new file is built from the list file as it is now, read again just
+// before the rewrite: a folder added since the last load (by hand, or by a
+// second copy of the program on another folder of the medium) is kept. Its
+// folders, less the one taken out, plus the one put in, are written as a
+// sorted name list (a name equal to an earlier one is dropped, so the
+// spelling registered first stays). The lines of a hand-edited file that a
+// load does not take (those after the 500th) follow in their file order,
+// less the folder taken out and any name already written, so that no line
+// the user wrote is lost and the next load takes the same folders as
+// before, apart from the edit.
 
 #include <optional>
 #include <unordered_set>
@@ -25,15 +28,20 @@ RewriteResult FolderList::Rewrite(const FolderTable& table, const Edit& edit) {
     return edit.take_out && platform::AsciiCaseEqual(line, *edit.take_out);
   };
 
-  // A list file that exists but could not be read is not in the table:
-  // writing the table would replace the user's folders.
-  if (table.ListReadError != platform::Error::None && fs_.FileExists(paths_.ListFilePath)) {
-    return {RewriteStatus::WriteFailed, {}, table.ListReadError, paths_.ListFilePath};
+  // A list file that is there but cannot be read is never replaced: its
+  // folders would be lost. One that is not there (any more) holds none.
+  LoadResult now = LoadFolderList(FolderTable{});
+  if (now.status == LoadStatus::CannotOpen) {
+    if (now.table.ListReadError != platform::Error::NotFound) {
+      return {RewriteStatus::WriteFailed, {}, now.table.ListReadError, paths_.ListFilePath};
+    }
+    now.table = FolderTable{};
   }
+  const FolderTable& current = now.table;
 
   std::vector<std::string> names;
-  for (int i = 0; i < table.FolderCount; ++i) {
-    if (!taken_out(table.RefFolders[i])) names.push_back(table.RefFolders[i]);
+  for (int i = 0; i < current.FolderCount; ++i) {
+    if (!taken_out(current.RefFolders[i])) names.push_back(current.RefFolders[i]);
   }
   if (edit.put_in) names.emplace_back(*edit.put_in);
   std::vector<std::string> lines = platform::SortedNameList(std::move(names), order_);
@@ -43,7 +51,7 @@ RewriteResult FolderList::Rewrite(const FolderTable& table, const Edit& edit) {
 
   std::unordered_set<std::string> written;
   for (const std::string& line : lines) written.insert(order_.SortKey(line));
-  for (const std::string& line : table.UnloadedLines) {
+  for (const std::string& line : current.UnloadedLines) {
     if (!taken_out(line) && written.insert(order_.SortKey(line)).second) lines.push_back(line);
   }
 

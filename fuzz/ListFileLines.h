@@ -41,7 +41,8 @@ inline bool EndsInBackslash(std::string_view text) {
 // that begins with a drive letter, a colon and a backslash names the folder
 // without its trailing backslashes (a drive root keeps its own); a line
 // naming a folder read already (equal in the name order) names no other.
-// The lines after the table is full stay as written.
+// The lines after the table is full stay as written. A UTF-8 byte-order
+// mark before the first line is no part of it.
 struct ListFileReading {
   std::vector<std::string> folders;
   std::vector<std::string> rest;
@@ -50,6 +51,7 @@ struct ListFileReading {
 inline ListFileReading ReadListFile(std::string_view bytes, const platform::NameOrder& order,
                                     std::size_t table_size) {
   ListFileReading reading;
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // a UTF-8 byte-order mark
   for (std::string& line : ListFileLines(bytes)) {
     if (reading.folders.size() == table_size) {
       reading.rest.push_back(std::move(line));

@@ -8,6 +8,8 @@ const char* ErrorName(Error error) {
       return "None";
     case Error::NotFound:
       return "NotFound";
+    case Error::Ambiguous:
+      return "Ambiguous";
     case Error::NotAFile:
       return "NotAFile";
     case Error::NotADirectory:
@@ -26,6 +28,10 @@ const char* ErrorName(Error error) {
       return "SameFile";
     case Error::AlreadyExists:
       return "AlreadyExists";
+    case Error::Changed:
+      return "Changed";
+    case Error::InUse:
+      return "InUse";
   }
   return "?";
 }

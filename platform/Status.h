@@ -10,7 +10,9 @@ namespace twindir::platform {
 
 enum class Error {
   None,
-  NotFound,       // no such file, folder or drive; or the name matches more than one entry
+  NotFound,       // no such file, folder or drive; or the name matches more than one
+                  // entry without regard to case, and none by its form
+  Ambiguous,      // several entries of the folder have the name as their form
   NotAFile,       // exists, but is a directory, link, FIFO, socket or device
   NotADirectory,  // a path component or the folder itself is not a directory
   AccessDenied,
@@ -20,6 +22,8 @@ enum class Error {
   BadPath,        // not a drive-form path, or a name no file may have
   SameFile,       // a copy whose source and target are one file
   AlreadyExists,  // a folder to be created exists already
+  Changed,        // a copy's target was written, replaced or removed while the copy was made
+  InUse,          // another program has the file open for writing or locked
 };
 
 const char* ErrorName(Error error);

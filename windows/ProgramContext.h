@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "folders/ListFileGuard.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/NameOrder.h"
@@ -31,6 +32,11 @@ struct ProgramContext {
   // chosen a file (the home folder, the user's documents); empty: the
   // system's choice.
   std::string user_folder;
+  // The file services every command runs on: fs, with the list file the
+  // program was started with kept out of every listing, copy and deletion
+  // (the main window names it at its creation). The list file operations
+  // alone use fs itself.
+  folders::ListFileGuard command_fs{fs};
 
   MainWindowCommands* main_window = nullptr;  // Form1
   TForm1* Form1 = nullptr;

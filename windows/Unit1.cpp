@@ -67,7 +67,7 @@ TForm1::TForm1(toolkit::Application& application, ProgramContext& context)
     : Form(application, "Form1"),
       context_(context),
       questions_(application, OpenDialog1),
-      services_{context.fs, context.order, context.clock, questions_} {
+      services_{context.command_fs, context.order, context.clock, questions_} {
   SetLayout();
   ConnectHandlers();
   OnCreate = [this] { FormCreate(); };
@@ -214,6 +214,7 @@ void TForm1::FormCreate() {
   // medium, until the user has chosen a file.
   OpenDialog1.SetInitialDir(context_.user_folder);
   Label1.SetCaption(folders::BackupDriveCaption(paths_.BackupDrive));
+  context_.command_fs.Guard(paths_);
   folder_list_.emplace(context_.fs, context_.order, paths_);
   ApplyLoad(folder_list_->LoadAtStartUp());
 

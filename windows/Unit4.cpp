@@ -89,26 +89,31 @@ void TForm4::StringGrid1Click() {
 }
 
 // The row names the hard-disk place of a file found only in the backup: the
-// backup copy goes there. A copy that fails shows nothing; the refreshed
-// list still holds the file.
+// backup copy goes there. A copy that did not happen is told in a box naming
+// the file and why; the refreshed list still holds the file.
 void TForm4::Button2Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1)) return;
   MainWindowCommands& main = *context_.main_window;
-  (void)engine::RestoreSoleFileFromBackup(context_.fs, SelectedText(StringGrid1),
-                                          main.BackupDriveLetter());
+  const engine::SoleCopy copy = engine::RestoreSoleFileFromBackup(
+      context_.command_fs, SelectedText(StringGrid1), main.BackupDriveLetter());
+  if (!copy) App().ShowMessage(engine::SoleFileNotCopiedText(copy.why));
   main.RunSoleFileSearch(true);
 }
 
 void TForm4::Button3Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1)) return;
   MainWindowCommands& main = *context_.main_window;
   const std::string backup_path =
       platform::MirrorPath(SelectedText(StringGrid1), main.BackupDriveLetter());
   const toolkit::ModalResult answer = App().MessageBox(
       platform::Format("Delete %s ?", backup_path.c_str()),
       std::string(texts2::DeleteFromBackupQuestion), toolkit::MessageButtons::OKCancel);
-  // A deletion that fails shows nothing; the refreshed list still holds the file.
-  if (answer == toolkit::ModalResult::OK) (void)context_.fs.DeleteFile(backup_path);
+  // A deletion that fails is told; the refreshed list still holds the file.
+  if (answer == toolkit::ModalResult::OK) {
+    const platform::Status deleted = context_.command_fs.DeleteFile(backup_path);
+    if (!deleted.ok())
+      App().ShowMessage(engine::SoleFileNotDeletedText(backup_path, deleted.error()));
+  }
   main.RunSoleFileSearch(true);
 }
 

@@ -98,23 +98,30 @@ void TForm5::StringGrid1Click() {
   Button3.SetEnabled(file_row);
 }
 
-// The row is a bare name in the folder of Label2. A copy that fails shows
-// nothing; the refreshed list still holds the file.
+// The row is a bare name in the folder of Label2. A copy that did not happen
+// is told in a box naming the file and why; the refreshed list still holds
+// the file.
 void TForm5::Button2Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1, Label2.Caption()))
+    return;
   MainWindowCommands& main = *context_.main_window;
-  (void)engine::CopySoleFileToBackup(context_.fs, Label2.Caption(), SelectedText(StringGrid1),
-                                     main.BackupDriveLetter());
+  const engine::SoleCopy copy = engine::CopySoleFileToBackup(
+      context_.command_fs, Label2.Caption(), SelectedText(StringGrid1), main.BackupDriveLetter());
+  if (!copy) App().ShowMessage(engine::SoleFileNotCopiedText(copy.why));
   main.RunSoleFileSearch(false);
 }
 
 void TForm5::Button3Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1, Label2.Caption()))
+    return;
   const std::string path = platform::JoinPath(Label2.Caption(), SelectedText(StringGrid1));
   const toolkit::ModalResult answer = App().MessageBox(
       path, std::string(texts2::DeleteFromHddQuestion), toolkit::MessageButtons::OKCancel);
-  // A deletion that fails shows nothing; the refreshed list still holds the file.
-  if (answer == toolkit::ModalResult::OK) (void)context_.fs.DeleteFile(path);
+  // A deletion that fails is told; the refreshed list still holds the file.
+  if (answer == toolkit::ModalResult::OK) {
+    const platform::Status deleted = context_.command_fs.DeleteFile(path);
+    if (!deleted.ok()) App().ShowMessage(engine::SoleFileNotDeletedText(path, deleted.error()));
+  }
   context_.main_window->RunSoleFileSearch(false);
 }
 

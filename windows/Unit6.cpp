@@ -116,7 +116,7 @@ void TForm6::Button3Click() {
 void TForm6::Button4Click() {
   if (!IsFolderRowSelected(StringGrid1)) return;
   const std::string folder = SelectedText(StringGrid1);
-  if (!engine::CreateMissingFolder(context_.fs, folder)) {
+  if (!engine::CreateMissingFolder(context_.command_fs, folder)) {
     App().ShowMessage(std::string(texts2::DirCannotBeCreated));
     DisableActions();
     return;
@@ -126,7 +126,7 @@ void TForm6::Button4Click() {
   RecountMissingFolders();
   const std::string mirror = platform::MirrorPath(folder, main.BackupDriveLetter());
   const engine::FolderFill fill =
-      engine::CopyFolderFiles(context_.fs, context_.order, mirror, folder);
+      engine::CopyFolderFiles(context_.command_fs, context_.order, mirror, folder);
   DisableActions();
   if (const auto problem = FolderFillProblem(fill, mirror, texts2::FilesNotCopiedToHdd)) {
     App().ShowMessage(*problem);
@@ -134,7 +134,8 @@ void TForm6::Button4Click() {
 }
 
 void TForm6::RecountMissingFolders() {
-  ShowRows(StringGrid1, engine::RecountMissingOnHdd(context_.fs, context_.main_window->Folders()));
+  ShowRows(StringGrid1,
+           engine::RecountMissingOnHdd(context_.command_fs, context_.main_window->Folders()));
 }
 
 void TForm6::DisableActions() {

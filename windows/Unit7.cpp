@@ -71,18 +71,18 @@ void TForm7::StringGrid1Click() { Button3.SetEnabled(IsFolderRowSelected(StringG
 void TForm7::Button3Click() {
   if (!IsFolderRowSelected(StringGrid1)) return;
   const std::string folder = SelectedText(StringGrid1);
-  if (!engine::CreateMissingFolder(context_.fs, folder)) {
+  if (!engine::CreateMissingFolder(context_.command_fs, folder)) {
     App().ShowMessage(std::string(texts2::DirCannotBeCreated));
     Button3.SetEnabled(false);
     return;
   }
   folders::FolderTable& table = context_.main_window->Folders();
-  ShowRows(StringGrid1, engine::RecountMissingOnBackup(context_.fs, table));
+  ShowRows(StringGrid1, engine::RecountMissingOnBackup(context_.command_fs, table));
   Button3.SetEnabled(false);
   const std::optional<std::string> reference = engine::ReferenceFolderOf(table, folder);
   if (!reference) return;
   const engine::FolderFill fill =
-      engine::CopyFolderFiles(context_.fs, context_.order, *reference, folder);
+      engine::CopyFolderFiles(context_.command_fs, context_.order, *reference, folder);
   if (const auto problem = FolderFillProblem(fill, *reference, engine::texts::FilesNotCopied)) {
     App().ShowMessage(*problem);
   }

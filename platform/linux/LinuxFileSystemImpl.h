@@ -4,10 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
+#include <utility>
 
+#include "platform/linux/DirectoryReader.h"
 #include "platform/linux/DriveFolder.h"
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/NativePaths.h"
+#include "platform/linux/TempFile.h"
 #include "platform/linux/UniqueFd.h"
 
 namespace twindir::platform {
@@ -36,6 +40,29 @@ struct LinuxFileSystem::Impl {
   std::string target_native;  // the second path of a copy
   std::vector<char> dents;
   std::vector<char> copy_buffer;
+  // The folders a copy has written into since the last flush (the end of a
+  // command), each swept of stale temporary files once.
+  std::set<std::pair<dev_t, ino_t>> swept_folders;
+
+  // Removes the temporary files that ended runs left in the open folder
+  // dir_fd (a run killed or a medium pulled during a copy), once a command:
+  // the update run never lists a hard-disk folder, so a copy into it is
+  // where they are seen. Nothing here can fail the copy.
+  void SweepStaleTemps(int dir_fd) {
+    struct stat st {};
+    if (sys.FStat(dir_fd, &st) != 0 || !swept_folders.emplace(st.st_dev, st.st_ino).second) return;
+    std::vector<std::string> stale;
+    (void)ForEachEntry(sys, dir_fd, dents, [&](std::string_view name, unsigned char) {
+      if (IsStaleTempName(name)) stale.emplace_back(name);
+    });
+    for (const std::string& temp : stale) {
+      struct stat temp_st {};
+      if (sys.FStatAt(dir_fd, temp.c_str(), &temp_st, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(temp_st.st_mode)) {
+        (void)sys.UnlinkAt(dir_fd, temp.c_str(), 0);
+      }
+    }
+  }
 
   // A file found through another device than its drive's root's may lie
   // under a mount inside the drive, or the drive's medium may have changed:
@@ -73,6 +100,8 @@ struct LinuxFileSystem::Impl {
       if (errno != ENOENT) return ErrorFromErrno(errno);
       if (Status s = paths.FindCaseless(*drive, out, Missing::Fail); !s.ok()) return s;
       if (sys.FStatAt(AT_FDCWD, out.c_str(), &st, flags) != 0) return Vanished(*drive, errno);
+    } else if (Status s = paths.CheckOneSpelling(out); !s.ok()) {
+      return s;
     }
     return CheckDevice(*drive, st);
   }
@@ -105,7 +134,8 @@ struct LinuxFileSystem::Impl {
     Result<int> dir = OpenDriveFolder(sys, *drive, folder_of(), FolderWalk::Existing);
     if (dir.ok()) {
       place.dir.Reset(dir.value());
-      if (Status s = look(); !s.ok() || place.exists) return s;
+      if (Status s = look(); !s.ok()) return s;
+      if (place.exists) return paths.CheckOneSpelling(out);
     } else if (dir.error() != Error::NotFound) {
       return dir.error();
     }

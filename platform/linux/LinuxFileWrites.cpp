@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/NativeName.h"
+#include "platform/linux/FileInUse.h"
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/LinuxFileSystemImpl.h"
 #include "platform/linux/NativeTime.h"
@@ -68,6 +70,49 @@ void SettleTargetTime(Syscalls& sys, int source_fd, const struct stat& source, i
   sys.FutimeNs(target.get(), set_target);
 }
 
+// Gives the new version of a file the old one's permission bits, and its
+// owner and group where this process may. Where the group cannot be given,
+// the group's bits are dropped: the file would be open to another group.
+// A file system that keeps no bits of its own (FAT) gives every file the
+// same; the copy fails only where the new version would end up more open
+// than the old.
+Status KeepPermissions(Syscalls& sys, int fd, const struct stat& old) {
+  struct stat now {};
+  if (sys.FStat(fd, &now) != 0) return ErrorFromErrno(errno);
+  mode_t mode = old.st_mode & 0777;
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      sys.FChown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid &&
+      sys.FChown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    mode &= ~static_cast<mode_t>(0070);
+  }
+  (void)sys.FChmod(fd, mode);  // a file system without bits refuses; checked below
+  if (sys.FStat(fd, &now) != 0) return ErrorFromErrno(errno);
+  if ((now.st_mode & 0777 & ~mode) & 0077) return Error::AccessDenied;
+  return {};
+}
+
+// The target is still the file the copy found when it started (the one
+// compared): the same file, size and last-write time, or still missing.
+// A save made meanwhile is kept; the copy is abandoned.
+Status CheckTargetUnchanged(Syscalls& sys, int dir_fd, const char* name, bool existed,
+                            const struct stat& then) {
+  struct stat now {};
+  if (sys.FStatAt(dir_fd, name, &now, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) return ErrorFromErrno(errno);
+    return existed ? Error::Changed : Status();
+  }
+  if (!existed || now.st_dev != then.st_dev || !Unchanged(then, now)) return Error::Changed;
+  return {};
+}
+
+// Whether two native names have one code page 932 form.
+bool SameForm(std::string_view a, std::string_view b) {
+  std::string a_form;
+  std::string b_form;
+  return AppendNameForm(a, a_form) != NameForm::None &&
+         AppendNameForm(b, b_form) != NameForm::None && a_form == b_form;
+}
+
 }  // namespace
 
 Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view target) {
@@ -79,15 +124,36 @@ Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view targe
 
   Impl::Place place(impl.sys);
   if (Status s = impl.LocateTarget(target, impl.target_native, place); !s.ok()) return s;
+  impl.SweepStaleTemps(place.dir.get());
   if (place.exists) {
     if (!S_ISREG(place.st.st_mode)) return Error::NotAFile;
     if (place.st.st_dev == source_st.st_dev && place.st.st_ino == source_st.st_ino)
       return Error::SameFile;
     if (Status s = Impl::CheckReplaceable(place.st); !s.ok()) return s;
+    if (HeldByAnotherProcess(place.dir.get(), place.name, place.st)) return Error::InUse;
   }
 
-  TempFile temp(impl.sys, place.dir.get(), source_st.st_mode & 0777);
+  // A new file takes the source's own spelling where the target's name is
+  // its form, so that a name keeps its code points through the medium.
+  std::string kept_name;
+  const char* name = place.name;
+  if (!place.exists) {
+    const std::string_view source_name =
+        std::string_view(impl.native).substr(impl.native.rfind('/') + 1);
+    if (source_name != name && SameForm(source_name, name)) {
+      kept_name.assign(source_name);
+      name = kept_name.c_str();
+    }
+  }
+
+  // A replaced file keeps its own permission bits; a new one gets the
+  // source's, which the umask narrows as it narrows every new file.
+  TempFile temp(impl.sys, place.dir.get(),
+                place.exists ? S_IRUSR | S_IWUSR : source_st.st_mode & 0777);
   if (!temp.status().ok()) return temp.status();
+  if (place.exists) {
+    if (Status s = KeepPermissions(impl.sys, temp.fd(), place.st); !s.ok()) return s;
+  }
   const Result<std::uint64_t> copied =
       CopyContents(impl.sys, from.get(), temp.fd(), impl.copy_buffer);
   if (!copied.ok()) return copied.error();
@@ -100,8 +166,15 @@ Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view targe
   }
   const timespec times[2] = {source_st.st_atim, source_st.st_mtim};
   if (impl.sys.FutimeNs(temp.fd(), times) != 0) return ErrorFromErrno(errno);
-  if (Status s = temp.CommitAs(place.name); !s.ok()) return s;
-  SettleTargetTime(impl.sys, from.get(), source_st, place.dir.get(), place.name);
+  // The data reaches the medium before the rename can: a medium pulled at
+  // any moment leaves the old file or the whole new one, also on file
+  // systems that keep no order between data and renames (FAT, exFAT).
+  if (impl.sys.FSync(temp.fd()) != 0) return ErrorFromErrno(errno);
+  if (Status s = CheckTargetUnchanged(impl.sys, place.dir.get(), name, place.exists, place.st);
+      !s.ok())
+    return s;
+  if (Status s = temp.CommitAs(name); !s.ok()) return s;
+  SettleTargetTime(impl.sys, from.get(), source_st, place.dir.get(), name);
   return {};
 }
 

@@ -41,6 +41,8 @@ int Syscalls::RenameAt(int from_dir_fd, const char* from, int to_dir_fd, const c
   return renameat(from_dir_fd, from, to_dir_fd, to);
 }
 int Syscalls::FutimeNs(int fd, const struct timespec times[2]) { return futimens(fd, times); }
+int Syscalls::FChmod(int fd, mode_t mode) { return fchmod(fd, mode); }
+int Syscalls::FChown(int fd, uid_t owner, gid_t group) { return fchown(fd, owner, group); }
 int Syscalls::FSync(int fd) { return fsync(fd); }
 int Syscalls::SyncFs(int fd) { return syncfs(fd); }
 int Syscalls::StatVfs(const char* path, struct statvfs* st) { return statvfs(path, st); }

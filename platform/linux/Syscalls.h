@@ -34,6 +34,8 @@ class Syscalls {
   virtual int UnlinkAt(int dir_fd, const char* path, int flags);
   virtual int RenameAt(int from_dir_fd, const char* from, int to_dir_fd, const char* to);
   virtual int FutimeNs(int fd, const struct timespec times[2]);
+  virtual int FChmod(int fd, mode_t mode);
+  virtual int FChown(int fd, uid_t owner, gid_t group);
   virtual int FSync(int fd);
   virtual int SyncFs(int fd);
   virtual int StatVfs(const char* path, struct statvfs* st);

@@ -76,17 +76,27 @@ TEST_F(FileAddTest, CancellingTheDialogOnlyReloadsTheList) {
   EXPECT_EQ(fs_.copies, 0);
 }
 
-TEST_F(FileAddTest, AFileOfARegisteredFolderIsCopiedOverANewerBackupCopy) {
+TEST_F(FileAddTest, ANewerBackupCopyIsKeptAndNamedInTheBox) {
   Write(kListFile, "C:\\Zeta\r\nC:\\Mydir\\Sample\r\n", kT0);
   Write("C:\\Mydir\\Sample\\a.txt", "hard disk", kT0);
   Write("H:\\Mydir\\Sample\\a.txt", "newer backup", kT0 + kSecond);
+  Write("C:\\Mydir\\Sample\\b.txt", "newer hard disk", kT0 + kSecond);
+  Write("H:\\Mydir\\Sample\\b.txt", "older backup", kT0);
+  Write("C:\\Mydir\\Sample\\c.txt", "same", kT0);
+  Write("H:\\Mydir\\Sample\\c.txt", "same", kT0);
 
-  const FileAddOutcome outcome = Add({{"C:\\Mydir\\Sample\\a.txt"}});
+  const FileAddOutcome outcome =
+      Add({{"C:\\Mydir\\Sample\\a.txt", "C:\\Mydir\\Sample\\b.txt", "C:\\Mydir\\Sample\\c.txt"}});
 
   EXPECT_EQ(outcome.stage, Stage::Copied);
   EXPECT_EQ(ListFile(), "C:\\Mydir\\Sample\r\nC:\\Zeta\r\n");  // sorted, nothing added
-  EXPECT_EQ(ContentsOf("H:\\Mydir\\Sample\\a.txt"), "hard disk");
-  EXPECT_EQ(TimeOf("H:\\Mydir\\Sample\\a.txt"), kT0);
+  EXPECT_EQ(ContentsOf("H:\\Mydir\\Sample\\a.txt"), "newer backup");
+  EXPECT_EQ(TimeOf("H:\\Mydir\\Sample\\a.txt"), kT0 + kSecond);
+  EXPECT_EQ(ContentsOf("H:\\Mydir\\Sample\\b.txt"), "newer hard disk");
+  EXPECT_EQ(outcome.copied, 2);
+  EXPECT_EQ(outcome.kept, 1);
+  EXPECT_THAT(questions_.informs, ElementsAre(Cp("1 個のファイルをMOにコピーできませんでした\n\n"
+                                                 "a.txt : コピー先の方が新しいので残しました")));
 }
 
 TEST_F(FileAddTest, AFileAtADriveRootRegistersTheRoot) {
@@ -111,7 +121,7 @@ TEST_F(FileAddTest, AMirrorFolderThatCannotBeCreatedIsToldAndNothingIsCopied) {
   EXPECT_EQ(fs_.copies, 0);
 }
 
-TEST_F(FileAddTest, FilesThatCouldNotBeCopiedAreCountedInOneBox) {
+TEST_F(FileAddTest, FilesThatCouldNotBeCopiedAreCountedAndNamedInOneBox) {
   Write("C:\\Mydir\\Sample\\a.txt", "a", kT0);
   Write("C:\\Mydir\\Sample\\b.txt", "b", kT0);
   Write("C:\\Mydir\\Sample\\c.txt", "c", kT0);
@@ -123,7 +133,9 @@ TEST_F(FileAddTest, FilesThatCouldNotBeCopiedAreCountedInOneBox) {
 
   EXPECT_EQ(outcome.copied, 1);
   EXPECT_EQ(outcome.failed, 2);
-  EXPECT_THAT(questions_.informs, ElementsAre(Cp("2 個のファイルをMOにコピーできませんでした")));
+  EXPECT_THAT(questions_.informs,
+              ElementsAre(Cp("2 個のファイルをMOにコピーできませんでした\n\n"
+                             "b.txt : 読み書きできません\nc.txt : 読み書きできません")));
   EXPECT_EQ(ContentsOf("H:\\Mydir\\Sample\\a.txt"), "a");
   EXPECT_EQ(ContentsOf("H:\\Mydir\\Sample\\b.txt"), "old b");
   EXPECT_EQ(TimeOf("H:\\Mydir\\Sample\\b.txt"), kT0 - kSecond);
@@ -180,6 +192,25 @@ TEST_F(FileAddTest, AListFileThatCannotBeWrittenEndsTheCommand) {
   EXPECT_THAT(sink_.failures, ElementsAre(folders::RewriteStatus::WriteFailed));
   EXPECT_FALSE(IsFolder("H:\\Mydir"));
   EXPECT_EQ(fs_.copies, 0);
+}
+
+// Chosen files that cannot take part (a name shown with its stand-in, as
+// the dialog gives it; two spellings of one name) are told in the box of
+// files not copied, and nothing is written in their place.
+TEST_F(FileAddTest, ChosenFilesThatCannotTakePartAreToldAsNotCopied) {
+  Write("C:\\D\\ok.txt", "ok", kT0);
+  Write("C:\\D\\emoji\U0001F600.txt", "emoji", kT0);
+  Write("C:\\D\\\u301C.txt", "wave dash", kT0);
+  Write("C:\\D\\\uFF5E.txt", "full-width tilde", kT0);
+
+  const FileAddOutcome outcome = Add({{"C:\\D\\ok.txt", "C:\\D\\emoji?.txt", "C:\\D\\\uFF5E.txt"}});
+
+  EXPECT_EQ(outcome.copied, 1);
+  EXPECT_EQ(outcome.failed, 2);
+  EXPECT_THAT(questions_.informs, ElementsAre(Cp("2 個のファイルをMOにコピーできませんでした\n\n"
+                                                 "emoji?.txt : 名前を扱えないファイルです\n"
+                                                 "\uFF5E.txt : 名前を扱えないファイルです")));
+  EXPECT_EQ(NamesIn("H:\\D"), std::vector<std::string>{"ok.txt"});
 }
 
 }  // namespace

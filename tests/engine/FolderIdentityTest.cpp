@@ -125,13 +125,12 @@ TEST_F(FolderIdentityTest, AFailedReplacementIsNotCountedAndLeavesTheOldFile) {
   const std::optional<IdentityReport> report = Identify(kReference);
 
   ASSERT_TRUE(report);
-  // The second pass finds the pair still unequal and tries once more.
+  // The second pass finds the pair still unequal; the file is reported once.
   EXPECT_EQ(report->rows,
-            Report({Row("a.txt", "失敗", kReference), Row("b.txt", "新規", kReference),
-                    Row("a.txt", "失敗", kReference)},
+            Report({Row("a.txt", "失敗", kReference), Row("b.txt", "新規", kReference)},
                    "  1 ファイルコピー"));
   EXPECT_EQ(report->copied, 1);
-  EXPECT_EQ(report->failed, 2);
+  EXPECT_EQ(report->failed, 1);
   EXPECT_EQ(ContentsOf("C:\\Mydir\\Sample\\a.txt"), "a old");
   EXPECT_EQ(TimeOf("C:\\Mydir\\Sample\\a.txt"), kT0);
   EXPECT_THAT(NamesIn("C:\\Mydir\\Sample"), ElementsAre("a.txt", "b.txt"));
@@ -212,7 +211,9 @@ TEST_F(FolderIdentityTest, MergeFolderPassCountsItsCopiesAndAppendsItsRows) {
   Copier copier(fs_);
   ReportRows rows = {Row("earlier", "", "")};
 
-  const int copied = MergeFolderPass(services_, Cp(kMirror), Cp(kReference), sole, copier, rows);
+  std::unordered_set<std::string> failed_names;
+  const int copied =
+      MergeFolderPass(services_, Cp(kMirror), Cp(kReference), failed_names, sole, copier, rows);
 
   EXPECT_EQ(copied, 2);
   EXPECT_EQ(rows, (ReportRows{Row("earlier", "", ""), Row("a.txt", "新規", kReference),

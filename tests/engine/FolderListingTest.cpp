@@ -164,7 +164,9 @@ TEST_F(FolderListingTest, ComparesLastWriteTimesExactly) {
   EXPECT_EQ(sink_.paths, Names{});
 }
 
-TEST_F(FolderListingTest, ASecondFileThatCannotBeOpenedIsAppended) {
+// A second file that is not there is appended as a sole file; a second
+// name taken by a folder is a failure: no copy could land there.
+TEST_F(FolderListingTest, ASecondFileThatIsNotThereIsAppendedAndOneThatIsAFolderFails) {
   drives_.MakeFolder("H:\\d");
   drives_.MakeFolder("C:\\d\\folder.txt");
   drives_.WriteFile("H:\\d\\a.txt", "");
@@ -172,9 +174,9 @@ TEST_F(FolderListingTest, ASecondFileThatCannotBeOpenedIsAppended) {
   drives_.WriteFile("H:\\d\\ソ.txt", "");
 
   EXPECT_EQ(Compare("H:\\d\\a.txt", "C:\\d\\a.txt"), NoCopy);
-  EXPECT_EQ(Compare("H:\\d\\folder.txt", "C:\\d\\folder.txt"), NoCopy);
+  EXPECT_EQ(Compare("H:\\d\\folder.txt", "C:\\d\\folder.txt"), CannotCompare);
   EXPECT_EQ(Compare("H:\\d\\ソ.txt", "C:\\missing\\ソ.txt"), NoCopy);
-  EXPECT_EQ(sink_.paths, (Names{"C:\\d\\a.txt", "C:\\d\\folder.txt", Sjis("C:\\missing\\ソ.txt")}));
+  EXPECT_EQ(sink_.paths, (Names{"C:\\d\\a.txt", Sjis("C:\\missing\\ソ.txt")}));
 }
 
 TEST_F(FolderListingTest, AFirstFileThatCannotBeOpenedAppendsNothing) {

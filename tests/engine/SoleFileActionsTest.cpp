@@ -27,12 +27,13 @@ TEST_F(SoleFileActionsTest, RestoreReplacesOnlyAnOlderHardDiskFile) {
     platform::FileTime disk_time;
     bool readable;
     bool replaced;
+    bool done;  // replaced, or the same version there already: no box
   };
   const auto cases = std::to_array<Case>({
-      {"older by 100 ns", kT0 - 1, true, true},
-      {"equal", kT0, true, false},
-      {"newer", kT0 + kSecond, true, false},
-      {"time cannot be read", kT0 - kSecond, false, false},
+      {"older by 100 ns", kT0 - 1, true, true, true},
+      {"equal", kT0, true, false, true},
+      {"newer", kT0 + kSecond, true, false, false},
+      {"time cannot be read", kT0 - kSecond, false, false, false},
   });
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -42,7 +43,12 @@ TEST_F(SoleFileActionsTest, RestoreReplacesOnlyAnOlderHardDiskFile) {
     Write(disk, "disk", c.disk_time);
     if (!c.readable) fs_.unreadable_files.insert(Cp(disk));
 
-    EXPECT_EQ(RestoreSoleFileFromBackup(fs_, Cp(disk), kBackupLetter), c.replaced);
+    const SoleCopy copy = RestoreSoleFileFromBackup(fs_, Cp(disk), kBackupLetter);
+    EXPECT_EQ(copy.copied, c.done);
+    if (!c.done) {
+      EXPECT_EQ(copy.why.name, Cp(disk));
+    }
+    EXPECT_EQ(copy.why.kept_newer, c.readable && !c.done);
 
     fs_.unreadable_files.clear();
     EXPECT_EQ(ContentsOf(disk), c.replaced ? "backup" : "disk");
@@ -81,11 +87,12 @@ TEST_F(SoleFileActionsTest, CopyToBackupReplacesOnlyAnOlderBackupFile) {
     const char* label;
     platform::FileTime backup_time;
     bool replaced;
+    bool done;
   };
   const auto cases = std::to_array<Case>({
-      {"older by 100 ns", kT0 - 1, true},
-      {"equal", kT0, false},
-      {"newer", kT0 + kSecond, false},
+      {"older by 100 ns", kT0 - 1, true, true},
+      {"equal", kT0, false, true},
+      {"newer", kT0 + kSecond, false, false},
   });
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -94,7 +101,7 @@ TEST_F(SoleFileActionsTest, CopyToBackupReplacesOnlyAnOlderBackupFile) {
     Write(folder + "\\a.txt", "disk", kT0);
     Write(platform::MirrorPath(folder, kBackupLetter) + "\\a.txt", "backup", c.backup_time);
 
-    EXPECT_EQ(CopySoleFileToBackup(fs_, Cp(folder), "a.txt", kBackupLetter), c.replaced);
+    EXPECT_EQ(CopySoleFileToBackup(fs_, Cp(folder), "a.txt", kBackupLetter).copied, c.done);
 
     const std::string backup = platform::MirrorPath(folder, kBackupLetter) + "\\a.txt";
     EXPECT_EQ(ContentsOf(backup), c.replaced ? "disk" : "backup");

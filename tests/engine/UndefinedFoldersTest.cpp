@@ -87,25 +87,34 @@ TEST_F(UndefinedFoldersTest, CreateMissingFolderMakesTheWholeChain) {
   EXPECT_FALSE(CreateMissingFolder(fs_, Cp("Q:\\NoSuchDrive")));
 }
 
-TEST_F(UndefinedFoldersTest,
-       CopyFolderFilesCopiesEveryPlainFileOverTheTargetAndGoesOnAfterAFailure) {
+TEST_F(UndefinedFoldersTest, CopyFolderFilesReplacesOnlyOlderFilesAndGoesOnAfterAFailure) {
   Write("H:\\Src\\a.txt", "new a", kT0 + kSecond);
   Write("H:\\Src\\b.txt", "b", kT0);
   Write("H:\\Src\\c.txt", "c", kT0 + 2 * kSecond);
+  Write("H:\\Src\\d.txt", "d from the medium", kT0);
   Write("H:\\Src\\.hidden", "h", kT0);
   MakeFolder("H:\\Src\\sub");
-  Write("C:\\Dst\\a.txt", "old a, newer", kT0 + 9 * kSecond);  // overwritten whatever its time
+  Write("C:\\Dst\\a.txt", "old a", kT0);
+  // Restored by hand with newer work: kept.
+  Write("C:\\Dst\\d.txt", "newer work", kT0 + 9 * kSecond);
   fs_.failing_copy_targets.insert(Cp("C:\\Dst\\b.txt"));
 
   const FolderFill fill = CopyFolderFiles(fs_, order_, Cp("H:\\Src"), Cp("C:\\Dst"));
 
   EXPECT_EQ(fill.copied, 2);
   EXPECT_EQ(fill.failed, 1);
+  EXPECT_EQ(fill.kept, 1);
+  ASSERT_EQ(fill.not_copied.size(), 2u);
+  EXPECT_EQ(fill.not_copied[0].name, "b.txt");
+  EXPECT_EQ(fill.not_copied[0].error, platform::Error::Io);
+  EXPECT_EQ(fill.not_copied[1].name, "d.txt");
+  EXPECT_TRUE(fill.not_copied[1].kept_newer);
   EXPECT_EQ(ContentsOf("C:\\Dst\\a.txt"), "new a");
   EXPECT_EQ(TimeOf("C:\\Dst\\a.txt"), kT0 + kSecond);
   EXPECT_EQ(ContentsOf("C:\\Dst\\c.txt"), "c");
+  EXPECT_EQ(ContentsOf("C:\\Dst\\d.txt"), "newer work");
   // Neither b.txt nor a temporary file of its copy; no hidden file, no folder.
-  EXPECT_THAT(NamesIn("C:\\Dst"), ElementsAre("a.txt", "c.txt"));
+  EXPECT_THAT(NamesIn("C:\\Dst"), ElementsAre("a.txt", "c.txt", "d.txt"));
   EXPECT_EQ(fs_.flushes, (std::map<std::string, int>{{"C:\\", 1}}));
 }
 

@@ -99,6 +99,35 @@ TEST_F(FolderListTest, LinesSurviveRewritesWhole) {
   EXPECT_EQ(added.reload.table.RefFolders, (Lines{"", "C:\\a\rb", "C:\\c", long_path}));
 }
 
+TEST_F(FolderListTest, EveryRewriteStartsFromTheFileAsItIsNow) {
+  PutListFile("C:\\a\r\n");
+  const FolderTable at_start = Load();
+  // Added by hand (or by a second copy of the program) after the load.
+  PutListFile("C:\\a\r\nC:\\byhand\r\n");
+
+  const RewriteResult added = list_.AddFolder(at_start, "C:\\c");
+  ASSERT_EQ(added.status, RewriteStatus::Reloaded);
+  EXPECT_EQ(ListFileBytes(), "C:\\a\r\nC:\\byhand\r\nC:\\c\r\n");
+
+  PutListFile("C:\\a\r\nC:\\byhand\r\nC:\\c\r\nC:\\d\r\n");
+  ASSERT_EQ(list_.RemoveFolder(added.reload.table, "C:\\a").status, RewriteStatus::Reloaded);
+  EXPECT_EQ(ListFileBytes(), "C:\\byhand\r\nC:\\c\r\nC:\\d\r\n");
+
+  // Removed by hand since the load: the rewrite does not bring it back.
+  PutListFile("C:\\d\r\n");
+  ASSERT_EQ(list_.ReplaceFolder(at_start, "C:\\d", "C:\\e").status, RewriteStatus::Reloaded);
+  EXPECT_EQ(ListFileBytes(), "C:\\e\r\n");
+}
+
+TEST_F(FolderListTest, AUtf8ByteOrderMarkIsNoPartOfTheFirstFolder) {
+  PutListFile(
+      "\xEF\xBB\xBF"
+      "C:\\a\r\nC:\\b\r\n");
+  EXPECT_EQ(Load().RefFolders, (Lines{"C:\\a", "C:\\b"}));
+  ASSERT_EQ(list_.AddFolder(Load(), "C:\\c").status, RewriteStatus::Reloaded);
+  EXPECT_EQ(ListFileBytes(), "C:\\a\r\nC:\\b\r\nC:\\c\r\n");
+}
+
 TEST_F(FolderListTest, DuplicatesByLetterCaseCollapseToTheRegisteredSpelling) {
   PutListFile("C:\\A\r\n");
   ASSERT_EQ(list_.AddFolder(Load(), "c:\\a").status, RewriteStatus::Reloaded);
@@ -325,11 +354,12 @@ TEST_F(FolderListTest, AListFileThatCannotBeReadIsNeverReplaced) {
   PutListFile("C:\\a\r\nC:\\b\r\n");
   FailReads(true);
   const LoadResult load = list_.LoadFolderList(FolderTable{});
-  FailReads(false);
   ASSERT_EQ(load.status, LoadStatus::CannotOpen);
 
   const RewriteResult added = list_.AddFolder(load.table, "C:\\c");
+  FailReads(false);
   EXPECT_EQ(added.status, RewriteStatus::WriteFailed);
+  EXPECT_EQ(added.write_error, platform::Error::Io);
   EXPECT_EQ(added.list_file_path, "H:\\TWINDIR.DAT");
   EXPECT_EQ(ListFileBytes(), "C:\\a\r\nC:\\b\r\n");
 }

@@ -558,7 +558,7 @@ TEST_F(MainWindowTest, ExitQuitAndTheCloseBoxEndTheProgram) {
   });
   for (std::size_t i = 0; i < cases.size(); ++i) {
     toolkit::Application app{dialogs_};
-    ProgramContext context{drives_.fs(), clock_, order_, {}};
+    ProgramContext context{drives_.fs(), clock_, order_, ""};
     StartProgram(app, context);
     cases[i](*context.Form1);
     EXPECT_TRUE(app.Terminated()) << "case " << i;

@@ -207,7 +207,7 @@ TEST_F(UndefinedHddFoldersWindowTest, DirCreateThatCannotMakeTheFolderSaysSoAndC
 
 // Every copy of a fill fails, so nothing arrives in the new folder; the list
 // file is written without it.
-TEST_F(UndefinedHddFoldersWindowTest, DirCreateTellsHowManyCopiesFailed) {
+TEST_F(UndefinedHddFoldersWindowTest, DirCreateNamesTheCopiesThatFailed) {
   StartWithOneMissing();
   Select(Form6().StringGrid1, 0);
   fs_.fail_copies = true;
@@ -215,7 +215,9 @@ TEST_F(UndefinedHddFoldersWindowTest, DirCreateTellsHowManyCopiesFailed) {
   fs_.fail_copies = false;
 
   EXPECT_THAT(recorder_.boxes,
-              ElementsAre(Box{"TWINDIR 3.5", "2 個のファイルをHDDにコピーできませんでした",
+              ElementsAre(Box{"TWINDIR 3.5",
+                              "2 個のファイルをHDDにコピーできませんでした\n\n"
+                              "a.txt : 読み書きできません\nb.txt : 読み書きできません",
                               toolkit::MessageButtons::OK}));
   EXPECT_TRUE(IsFolder("C:\\Gone"));
   EXPECT_THAT(drives_.NativeNames("C:\\Gone"), IsEmpty());

@@ -101,7 +101,7 @@ TEST_F(UndefinedBackupFoldersWindowTest, DirCreateOfAFolderUnregisteredMeanwhile
               ElementsAre("H:\\B", "H:\\C", "   2 Directories still Undefined"));
 }
 
-TEST_F(UndefinedBackupFoldersWindowTest, DirCreateTellsHowManyCopiesFailed) {
+TEST_F(UndefinedBackupFoldersWindowTest, DirCreateNamesTheCopiesThatFailed) {
   Write("C:\\A\\2.txt", "two", kT0);
   StartWithThreeMissing();
   fs_.fail_copies = true;
@@ -109,7 +109,9 @@ TEST_F(UndefinedBackupFoldersWindowTest, DirCreateTellsHowManyCopiesFailed) {
   fs_.fail_copies = false;
 
   EXPECT_THAT(recorder_.boxes,
-              ElementsAre(Box{"TWINDIR 3.5", "2 個のファイルをMOにコピーできませんでした",
+              ElementsAre(Box{"TWINDIR 3.5",
+                              "2 個のファイルをMOにコピーできませんでした\n\n"
+                              "2.txt : 読み書きできません\nA.txt : 読み書きできません",
                               toolkit::MessageButtons::OK}));
   EXPECT_TRUE(IsFolder("H:\\A"));
   EXPECT_THAT(drives_.NativeNames("H:\\A"), ::testing::IsEmpty());

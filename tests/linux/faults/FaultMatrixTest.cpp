@@ -253,10 +253,13 @@ class FileAddCase : public EngineCase {
         break;
       case Stage::Copied:
         claims.done_count = outcome.copied;
+        // The box names each file not copied.
         if (outcome.failed > 0 &&
             Informed(questions_,
-                     platform::Format(engine::texts::FilesNotCopied.data(), outcome.failed))) {
-          claims.failed_count += outcome.failed;
+                     engine::NotCopiedText(engine::texts::FilesNotCopied, outcome.not_copied))) {
+          for (const engine::NotCopied& file : outcome.not_copied) {
+            claims.failed.push_back(SnapshotPath(drives, Sjis("H:\\New\\Sub\\") + file.name));
+          }
         }
         break;
     }
@@ -307,13 +310,14 @@ class SoleFileCopiesCase : public EngineCase {
     Claims claims;
     if (!drives.Exists("C:\\Mydir\\Gone\\Deep\\z.txt")) {
       const std::string restored = Sjis("C:\\Mydir\\Gone\\Deep\\z.txt");
-      const bool done = engine::RestoreSoleFileFromBackup(drives.fs(), restored, kBackup);
+      const bool done = engine::RestoreSoleFileFromBackup(drives.fs(), restored, kBackup).copied;
       (done ? claims.done : claims.failed).push_back(SnapshotPath(drives, restored));
     }
     if (!drives.Exists("H:\\Mydir\\Docs\\only-c.txt")) {
       const std::string copied = Sjis("H:\\Mydir\\Docs\\only-c.txt");
       const bool done =
-          engine::CopySoleFileToBackup(drives.fs(), Sjis("C:\\Mydir\\Docs"), "only-c.txt", kBackup);
+          engine::CopySoleFileToBackup(drives.fs(), Sjis("C:\\Mydir\\Docs"), "only-c.txt", kBackup)
+              .copied;
       (done ? claims.done : claims.failed).push_back(SnapshotPath(drives, copied));
     }
     return claims;

@@ -115,8 +115,12 @@ TEST_F(ReadFailureTest, FolderIdentityNeverCopiesAsNewOverATwinItCouldNotLookAt)
   sys_.Break(Native("C:\\D\\b.txt"), EIO, 1);  // only the first look fails
   const engine::IdentityReport identity = Identity();
   EXPECT_EQ(drives_.ReadFile("C:\\D\\b.txt"), "b new") << "the newer hard-disk file was replaced";
-  EXPECT_TRUE(Holds(identity.rows, Row("b.txt", texts::IdentityCopyFailedMark, "C:\\D")));
   EXPECT_EQ(drives_.ReadFile("H:\\D\\b.txt"), "b new") << "the second pass copies it the right way";
+  // Each file is reported once: the second pass's copy takes the first
+  // pass's failed row away.
+  EXPECT_TRUE(Holds(identity.rows, Row("b.txt", texts::ReplacedMark, "H:\\D")));
+  EXPECT_FALSE(Holds(identity.rows, Row("b.txt", texts::IdentityCopyFailedMark, "C:\\D")));
+  EXPECT_EQ(identity.failed, 0);
 }
 
 // MIXED.TXT is found for mixed.txt by reading its folder; a read that fails

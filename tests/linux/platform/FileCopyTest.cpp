@@ -1,6 +1,7 @@
 // The copy that never destroys data, and the atomic whole-file write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/linux/LinuxFileSystem.h"
@@ -206,6 +208,134 @@ TEST_F(FileCopy, ASourceChangedDuringTheCopyFailsIt) {
   ASSERT_EQ(unlink(drives.Native("C:\\s.txt").c_str()), 0);
   EXPECT_EQ(drives.fs().CopyFile("C:\\s.txt", "H:\\d\\s.txt").error(), Error::NotFound);
   EXPECT_EQ(drives.ReadFile("H:\\d\\s.txt"), "old");
+}
+
+// The seam between the comparison and the rename: while the copy is being
+// made (at the temporary file's time setting), another program saves the
+// target, replaces it, removes it, or creates it where there was none.
+TEST(TargetRecheck, ATargetChangedDuringTheCopyIsKeptAndTheCopyAbandoned) {
+  class SaveDuringCopy : public FaultySyscalls {
+   public:
+    std::function<void()> save;
+    int FutimeNs(int fd, const timespec times[2]) override {
+      if (save) std::exchange(save, nullptr)();
+      return FaultySyscalls::FutimeNs(fd, times);
+    }
+  };
+  struct Case {
+    const char* what;
+    bool target_there;
+    std::function<void(LinuxDrives&)> change;
+    const char* left;  // the target's contents afterwards; null: no target
+  };
+  const auto cases = std::to_array<Case>({
+      {"saved with new contents", true,
+       [](LinuxDrives& d) { d.WriteFile("H:\\d\\s.txt", "saved", kSourceTime); }, "saved"},
+      {"saved keeping its size and time", true,
+       [](LinuxDrives& d) {
+         const std::string native = d.Native("H:\\d\\s.txt");
+         ASSERT_EQ(rename(native.c_str(), (native + ".bak").c_str()), 0);
+         d.WriteFile("H:\\d\\s.txt", "OLD", kOldTime);
+       },
+       "OLD"},
+      {"removed", true, [](LinuxDrives& d) { d.Remove("H:\\d\\s.txt"); }, nullptr},
+      {"created where there was none", false,
+       [](LinuxDrives& d) { d.WriteFile("H:\\d\\s.txt", "made meanwhile", kOldTime); },
+       "made meanwhile"},
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveDuringCopy sys;
+    LinuxDrives drives({.syscalls = &sys});
+    drives.MakeFolder("H:\\d");
+    drives.WriteFile("C:\\s.txt", "the copy", kSourceTime);
+    if (c.target_there) drives.WriteFile("H:\\d\\s.txt", "old", kOldTime);
+    sys.save = [&] { c.change(drives); };
+
+    EXPECT_EQ(drives.fs().CopyFile("C:\\s.txt", "H:\\d\\s.txt").error(), Error::Changed);
+    if (c.left) {
+      EXPECT_EQ(drives.ReadFile("H:\\d\\s.txt"), c.left);
+    } else {
+      EXPECT_FALSE(drives.fs().FileExists("H:\\d\\s.txt"));
+    }
+    for (const std::string& name : drives.NativeNames("H:\\d"))
+      EXPECT_FALSE(name.starts_with(".twindir-")) << "temporary file left: " << name;
+  }
+}
+
+// A run killed during a copy left its temporary file beside the target; a
+// copy into that folder removes it, on either side. One of a running
+// process stays.
+TEST_F(FileCopy, ACopyRemovesTheStaleTemporaryFilesOfItsFolder) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const std::string stale = ".twindir-" + std::to_string(ended) + "-3.tmp";
+  const std::string running = ".twindir-" + std::to_string(getppid()) + "-3.tmp";
+  for (const char* folder : {"C:\\Mydir\\", "H:\\Mydir\\"}) {
+    drives_.WriteFile(folder + stale, "46 MB of a killed copy");
+    drives_.WriteFile(folder + running, "a copy going on");
+  }
+  ASSERT_TRUE(Copy().ok());
+  ASSERT_TRUE(drives_.fs().CopyFile(Sjis("H:\\Mydir\\ソ.txt"), Sjis("C:\\Mydir\\back.txt")).ok());
+  EXPECT_EQ(drives_.NativeNames("H:\\Mydir"), (std::vector<std::string>{running, "ソ.txt"}));
+  EXPECT_EQ(drives_.NativeNames("C:\\Mydir"),
+            (std::vector<std::string>{running, "back.txt", "ソ.txt"}));
+}
+
+// The copy's data is on the medium before it replaces the target.
+TEST_F(FileCopy, TheDataIsDurableBeforeTheRename) {
+  class Order : public FaultySyscalls {
+   public:
+    std::vector<std::string> calls;
+    int FSync(int fd) override {
+      calls.push_back("fsync");
+      return FaultySyscalls::FSync(fd);
+    }
+    int RenameAt(int from_dir, const char* from, int to_dir, const char* to) override {
+      calls.push_back("rename");
+      return FaultySyscalls::RenameAt(from_dir, from, to_dir, to);
+    }
+  };
+  Order sys;
+  LinuxDrives drives({.syscalls = &sys});
+  drives.WriteFile("C:\\s.txt", "data", kSourceTime);
+  ASSERT_TRUE(drives.fs().CopyFile("C:\\s.txt", "H:\\s.txt").ok());
+  EXPECT_EQ(sys.calls, (std::vector<std::string>{"fsync", "rename"}));
+}
+
+// A replaced file keeps its own permission bits, whatever the source's; a
+// new file gets the source's, narrowed by the umask.
+TEST(CopyPermissions, AReplacedFileKeepsItsBitsAndANewOneTakesTheSources) {
+  struct Case {
+    mode_t source;
+    mode_t target;  // 0: no target
+    mode_t expected;
+  };
+  const mode_t umask_now = umask(022);
+  for (const Case& c : std::to_array<Case>({
+           {0644, 0600, 0600},  // a private file stays private
+           {0644, 0755, 0755},  // a script keeps its execute bit
+           {0700, 0644, 0644},  // from a FAT medium that reports 0700
+           {0600, 0, 0600},
+           {0777, 0, 0755},  // never more open than the umask allows
+       })) {
+    SCOPED_TRACE(std::to_string(c.source) + " over " + std::to_string(c.target));
+    LinuxDrives drives;
+    drives.WriteFile("C:\\s.txt", "new", kSourceTime);
+    ASSERT_EQ(chmod(drives.Native("C:\\s.txt").c_str(), c.source), 0);
+    if (c.target != 0) {
+      drives.WriteFile("H:\\s.txt", "old", kOldTime);
+      ASSERT_EQ(chmod(drives.Native("H:\\s.txt").c_str(), c.target), 0);
+    }
+    ASSERT_TRUE(drives.fs().CopyFile("C:\\s.txt", "H:\\s.txt").ok());
+    struct stat st {};
+    ASSERT_EQ(stat(drives.Native("H:\\s.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.expected);
+    EXPECT_EQ(drives.ReadFile("H:\\s.txt"), "new");
+  }
+  umask(umask_now);
 }
 
 // System calls for a target drive whose file system keeps 2-second times,

@@ -1,6 +1,8 @@
 #include "tests/linux/support/MediumFaults.h"
 
 #include <fcntl.h>
+#include <ftw.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -36,6 +38,7 @@ void MediumFaults::Break(std::string native_path, int error, int times, Call onl
 
 void MediumFaults::Restore() {
   mode_ = Mode::None;
+  data_lost_ = false;
   denied_.clear();
   broken_.clear();
   Heal();
@@ -49,6 +52,26 @@ std::string MediumFaults::PathAt(int dir_fd, const char* path) const {
 std::string MediumFaults::PathOf(int fd) const {
   const auto found = open_.find(fd);
   return found == open_.end() ? std::string() : found->second;
+}
+
+void MediumFaults::Written(int fd) {
+  struct stat st {};
+  if (Below(PathOf(fd), root_) && FaultySyscalls::FStat(fd, &st) == 0) unflushed_.insert(st.st_ino);
+}
+
+void MediumFaults::LoseUnflushedData() {
+  static std::set<ino_t>* lost = nullptr;  // nftw takes no context
+  lost = &unflushed_;
+  nftw(
+      root_.c_str(),
+      [](const char* path, const struct stat* st, int type, FTW*) {
+        if (type == FTW_F && S_ISREG(st->st_mode) && lost->count(st->st_ino) != 0)
+          (void)truncate(path, 0);
+        return 0;
+      },
+      16, FTW_PHYS);
+  unflushed_.clear();
+  data_lost_ = true;
 }
 
 bool MediumFaults::Strikes(Call call, const std::string& path, Room room, Access access) {
@@ -66,6 +89,7 @@ bool MediumFaults::Strikes(Call call, const std::string& path, Room room, Access
   ++calls_on_drive_;
   if (mode_ == Mode::None || calls_on_drive_ < strike_at_) return false;
   if (mode_ == Mode::Full && room == Room::NotNeeded) return false;
+  if (mode_ == Mode::Pulled && !data_lost_) LoseUnflushedData();
   errno = error_;
   return true;
 }
@@ -99,8 +123,10 @@ ssize_t MediumFaults::Read(int fd, void* buffer, std::size_t size) {
                                                           : FaultySyscalls::Read(fd, buffer, size);
 }
 ssize_t MediumFaults::Write(int fd, const void* buffer, std::size_t size) {
-  return Strikes(Call::Write, PathOf(fd), Room::Needed) ? -1
-                                                        : FaultySyscalls::Write(fd, buffer, size);
+  if (Strikes(Call::Write, PathOf(fd), Room::Needed)) return -1;
+  const ssize_t written = FaultySyscalls::Write(fd, buffer, size);
+  if (written > 0) Written(fd);
+  return written;
 }
 ssize_t MediumFaults::CopyFileRange(int from_fd, int to_fd, std::size_t size) {
   if (Strikes(Call::CopyFileRange, PathOf(from_fd), Room::NotNeeded) ||
@@ -110,7 +136,9 @@ ssize_t MediumFaults::CopyFileRange(int from_fd, int to_fd, std::size_t size) {
     errno = EXDEV;
     return -1;
   }
-  return FaultySyscalls::CopyFileRange(from_fd, to_fd, size);
+  const ssize_t copied = FaultySyscalls::CopyFileRange(from_fd, to_fd, size);
+  if (copied > 0) Written(to_fd);
+  return copied;
 }
 ssize_t MediumFaults::GetDents(int dir_fd, void* buffer, std::size_t size) {
   return Strikes(Call::GetDents, PathOf(dir_fd), Room::NotNeeded)
@@ -158,10 +186,13 @@ int MediumFaults::FutimeNs(int fd, const struct timespec times[2]) {
 // invalid descriptor, which it refuses at once; that refusal is success.
 int MediumFaults::FSync(int fd) {
   if (Strikes(Call::FSync, PathOf(fd), Room::NotNeeded)) return -1;
+  struct stat st {};
+  if (FaultySyscalls::FStat(fd, &st) == 0) unflushed_.erase(st.st_ino);
   return FaultySyscalls::FSync(-1) == 0 || errno == EBADF ? 0 : -1;
 }
 int MediumFaults::SyncFs(int fd) {
   if (Strikes(Call::SyncFs, PathOf(fd), Room::NotNeeded)) return -1;
+  if (Below(PathOf(fd), root_)) unflushed_.clear();
   return FaultySyscalls::SyncFs(-1) == 0 || errno == EBADF ? 0 : -1;
 }
 int MediumFaults::StatVfs(const char* path, struct statvfs* st) {

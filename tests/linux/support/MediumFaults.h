@@ -7,11 +7,20 @@
 // fails with ENOSPC. A call touches a path when its path, or the folder or
 // file its descriptor was opened on, is that path or lies below it.
 //
+// A pulled drive loses what was written to it since it was last made
+// durable: the data of every file written and not flushed since (fsync of
+// the file, syncfs of the drive) is gone, the file left empty, as on a
+// medium without a journal (FAT, exFAT), where a rename can reach the
+// medium before the renamed file's data.
+//
 // Single paths can be made to fail too: denied, as a file or folder the
 // user may not read (we run as root, whom the kernel never denies), or
 // broken for a number of calls, as a bad sector breaks one file.
 
+#include <sys/types.h>
+
 #include <map>
+#include <set>
 #include <string>
 
 #include "tests/linux/support/FaultySyscalls.h"
@@ -70,12 +79,18 @@ class MediumFaults : public FaultySyscalls {
   enum class Access { Checked, NotChecked };  // whether a denied path fails the call
 
   std::string PathAt(int dir_fd, const char* path) const;
+  // Notes that fd's file holds data not yet durable, when it lies on the drive.
+  void Written(int fd);
+  // Empties every file of the drive whose data was not made durable.
+  void LoseUnflushedData();
   std::string PathOf(int fd) const;
   // Counts a call of the kind on path; true (errno set) when it is to fail.
   bool Strikes(Call call, const std::string& path, Room room, Access access = Access::NotChecked);
 
   std::string root_;
   std::map<int, std::string> open_;  // descriptor -> the path it was opened on
+  std::set<ino_t> unflushed_;        // files of the drive written since they were made durable
+  bool data_lost_ = false;
   Mode mode_ = Mode::None;
   int strike_at_ = 0;
   int error_ = 0;

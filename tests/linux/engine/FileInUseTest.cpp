@@ -1,0 +1,100 @@
+// A hard-disk file another program is writing (open for writing, or locked
+// as office programs lock the files they have open) is a twin that cannot
+// be opened: the update run does not replace it and lists it with the sole
+// files in the backup.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+
+#include "engine/UpdateRun.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/linux/support/LinuxDrives.h"
+
+namespace twindir::engine {
+namespace {
+
+using testing::CollectingSoleSink;
+using testing::FixedClock;
+using testing::RecordingProgress;
+using testing::ScriptedQuestions;
+
+constexpr platform::FileTime kT0 = 127'395'363'090'000'000;
+constexpr platform::FileTime kSecond = 10'000'000;
+
+// A child process that opens path as told and waits until it is killed.
+class Holder {
+ public:
+  enum class Hold { OpenForWriting, Flock, OpenForReading };
+  Holder(const std::string& path, Hold hold) {
+    int ready[2];
+    EXPECT_EQ(pipe(ready), 0);
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int fd = open(path.c_str(), hold == Hold::OpenForWriting ? O_WRONLY : O_RDONLY);
+      if (fd >= 0 && hold == Hold::Flock) (void)flock(fd, LOCK_SH);
+      (void)!write(ready[1], "x", 1);
+      for (;;) pause();
+    }
+    char byte = 0;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+  }
+  ~Holder() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+TEST(FileInUse, AFileAnotherProgramWritesIsNotReplacedAndListedAsSole) {
+  struct Case {
+    const char* what;
+    Holder::Hold hold;
+    bool in_use;
+  };
+  for (const Case& c : std::to_array<Case>({
+           {"open for writing", Holder::Hold::OpenForWriting, true},
+           {"locked", Holder::Hold::Flock, true},
+           {"open for reading only", Holder::Hold::OpenForReading, false},
+       })) {
+    SCOPED_TRACE(c.what);
+    test_support::LinuxDrives drives;
+    drives.MakeFolder("C:\\D");
+    drives.MakeFolder("H:\\D");
+    drives.WriteFile("H:\\D\\doc.txt", "backup version", kT0 + kSecond);
+    drives.WriteFile("C:\\D\\doc.txt", "being edited", kT0);
+    const Holder holder(drives.Native("C:\\D\\doc.txt"), c.hold);
+
+    platform::NameOrder order{"ja"};
+    FixedClock clock;
+    ScriptedQuestions questions;
+    Services services{drives.fs(), order, clock, questions};
+    folders::FolderTable table;
+    table.ListLoaded = true;
+    table.FolderCount = 1;
+    table.RefFolders = {"C:\\D"};
+    table.MirrorFolders = {"H:\\D"};
+    CollectingSoleSink sole(table);
+    RecordingProgress progress;
+    const UpdateReport report = RunUpdate(services, table, "H:", progress, sole);
+
+    EXPECT_EQ(drives.ReadFile("C:\\D\\doc.txt"), c.in_use ? "being edited" : "backup version");
+    EXPECT_EQ(report.copied, c.in_use ? 0 : 1);
+    EXPECT_EQ(report.failed, 0);
+    EXPECT_EQ(sole.paths,
+              c.in_use ? std::vector<std::string>{"C:\\D\\doc.txt"} : std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace twindir::engine
