@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   std::optional<platform::DriveMap> drives;
   const std::unique_ptr<toolkit::Session> session =
       toolkit::OpenDesktopSession(argc, argv, [&drives](std::string_view native_path) {
-        return drives ? drives->ToDriveForm(native_path) : std::nullopt;
+        return drives ? drives->ChosenFileToDriveForm(native_path) : std::nullopt;
       });
   session->SetToNative([&drives](std::string_view drive_form) {
     return drives ? drives->ToNative(drive_form) : std::nullopt;

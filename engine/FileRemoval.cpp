@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/EngineTexts.h"
+#include "engine/FolderListing.h"
 #include "engine/FolderView.h"
 #include "platform/PathText.h"
+#include "platform/TextFormat.h"
 
 namespace twindir::engine {
 
@@ -28,6 +30,10 @@ std::optional<ReportRows> RemoveFileFromBackup(const Services& services, bool fi
   if (!OnDrive(selection.folder, backup_drive_letter)) return std::nullopt;
 
   const std::string path = platform::JoinPath(selection.folder, selection.name);
+  if (NamesNoOneFile(services.fs, path)) {
+    services.questions.Inform(platform::Format(texts::LeftOutFileBox.data(), path.c_str()));
+    return std::nullopt;
+  }
   if (!services.questions.Confirm(path, texts::RemoveFileCaption, BoxIcon::None)) {
     return std::nullopt;
   }

@@ -23,7 +23,9 @@ struct ReportSelection {
 // nullopt, with nothing changed, when no folder view has listed a file yet
 // (file_list_flag false), when the row is a summary row, names no folder or
 // a folder on another drive (an update report's row can name a hard-disk
-// file), or when the user declines.
+// file), or when the user declines. A row that names no one file (a shown
+// name with its stand-in, a name several files share) is refused with
+// LeftOutFileBox before any question.
 [[nodiscard]] std::optional<ReportRows> RemoveFileFromBackup(const Services& services,
                                                              bool file_list_flag,
                                                              const ReportSelection& selection,

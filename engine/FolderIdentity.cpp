@@ -28,13 +28,12 @@ int MergeFolderPass(const Services& services, std::string_view first, std::strin
     rows.push_back({name, std::string(texts::IdentityCopyFailedMark), std::string(folder)});
   };
 
-  const platform::Result<std::vector<std::string>> names =
-      ReadFolderFiles(fs, services.order, first);
-  if (!names.ok()) {
+  const platform::Result<FolderFileNames> files = ReadFolderFiles(fs, services.order, first);
+  if (!files.ok()) {
     failed(std::string(texts::FolderUnreadableRow), first);
     return 0;
   }
-  for (const std::string& name : names.value()) {
+  for (const std::string& name : files.value().names) {
     const std::string a = platform::JoinPath(first, name);
     const std::string b = platform::JoinPath(second, name);
     // Only a file that is surely not there is copied as new: a copy as new
@@ -63,6 +62,7 @@ int MergeFolderPass(const Services& services, std::string_view first, std::strin
       copy(name, a, b, second, texts::AddedMark);
     }
   }
+  for (const std::string& name : files.value().left_out) failed(name, first);
   return copied;
 }
 

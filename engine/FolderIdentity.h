@@ -30,7 +30,8 @@ struct IdentityReport {
 // One pass over the files of first: a file that second holds too is
 // replaced in whichever direction is older, one that second lacks is copied
 // there (second is created, one level, when missing). Appends a row per copy
-// to rows and returns the number of copies done.
+// to rows, then a failed row for each file of first that cannot take part,
+// and returns the number of copies done.
 int MergeFolderPass(const Services& services, std::string_view first, std::string_view second,
                     SoleInBackupSink& sole_in_backup, Copier& copier, ReportRows& rows);
 

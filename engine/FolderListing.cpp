@@ -14,30 +14,40 @@ namespace {
 // hold a.txt and A.TXT in one folder) are all left out: a lookup of either
 // spelling in the other folder of a pair could land on the file of the
 // other spelling, and a copy would then replace the wrong file.
-std::vector<std::string> SortedWithoutCaseTwins(std::vector<std::string> names,
-                                                const platform::NameOrder& order) {
-  std::vector<std::string> sorted = platform::SortedNameList(names, order);
-  if (sorted.size() == names.size()) return sorted;
-  // The sorted list kept one name of each set of equal names and dropped
-  // the others; each dropped name marks the one kept in its place.
-  const std::unordered_set<std::string_view> kept(sorted.begin(), sorted.end());
-  std::vector<bool> has_twin(sorted.size(), false);
+FolderFileNames SortedWithoutCaseTwins(std::vector<std::string> names,
+                                       std::vector<std::string> left_out,
+                                       const platform::NameOrder& order) {
   const auto before = [&order](const std::string& a, const std::string& b) {
     return order.Compare(a, b) < 0;
   };
-  for (const std::string& name : names) {
-    if (kept.count(name) != 0) continue;
-    const auto twin = std::lower_bound(sorted.begin(), sorted.end(), name, before);
-    if (twin != sorted.end() && order.Compare(*twin, name) == 0) {
-      has_twin[static_cast<std::size_t>(twin - sorted.begin())] = true;
+  FolderFileNames files;
+  std::vector<std::string> sorted = platform::SortedNameList(names, order);
+  if (sorted.size() != names.size()) {
+    // The sorted list kept one name of each set of equal names and dropped
+    // the others; each dropped name marks the one kept in its place.
+    const std::unordered_set<std::string_view> kept(sorted.begin(), sorted.end());
+    std::vector<bool> has_twin(sorted.size(), false);
+    for (std::string& name : names) {
+      if (kept.count(name) != 0) continue;
+      const auto twin = std::lower_bound(sorted.begin(), sorted.end(), name, before);
+      if (twin != sorted.end() && order.Compare(*twin, name) == 0) {
+        has_twin[static_cast<std::size_t>(twin - sorted.begin())] = true;
+      }
+      left_out.push_back(std::move(name));
     }
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+      (has_twin[i] ? left_out : files.names).push_back(std::move(sorted[i]));
+    }
+  } else {
+    files.names = std::move(sorted);
   }
-  std::vector<std::string> single;
-  single.reserve(sorted.size());
-  for (std::size_t i = 0; i < sorted.size(); ++i) {
-    if (!has_twin[i]) single.push_back(std::move(sorted[i]));
-  }
-  return single;
+  // Names the order finds equal come in byte order, the same at every listing.
+  std::sort(left_out.begin(), left_out.end(), [&order](const std::string& a, const std::string& b) {
+    const int by_order = order.Compare(a, b);
+    return by_order != 0 ? by_order < 0 : a < b;
+  });
+  files.left_out = std::move(left_out);
+  return files;
 }
 
 }  // namespace
@@ -48,25 +58,33 @@ bool NamesNothing(platform::Error error) {
          error == Error::BadPath;
 }
 
-platform::Result<std::vector<std::string>> ReadFolderFiles(platform::FileSystem& fs,
-                                                           const platform::NameOrder& order,
-                                                           std::string_view folder) {
+platform::Result<FolderFileNames> ReadFolderFiles(platform::FileSystem& fs,
+                                                  const platform::NameOrder& order,
+                                                  std::string_view folder) {
   platform::Result<std::vector<platform::DirEntry>> entries = fs.ListDirectory(folder);
   if (!entries.ok()) {
-    if (NamesNothing(entries.error())) return std::vector<std::string>{};
+    if (NamesNothing(entries.error())) return FolderFileNames{};
     return entries.error();
   }
   std::vector<std::string> names;
+  std::vector<std::string> left_out;
   for (platform::DirEntry& entry : entries.value()) {
-    if (!entry.directory && !entry.hidden && !entry.system) names.push_back(std::move(entry.name));
+    if (entry.directory || entry.hidden || entry.system) continue;
+    (entry.problem == platform::NameProblem::None ? names : left_out)
+        .push_back(std::move(entry.name));
   }
-  return SortedWithoutCaseTwins(std::move(names), order);
+  return SortedWithoutCaseTwins(std::move(names), std::move(left_out), order);
+}
+
+bool NamesNoOneFile(platform::FileSystem& fs, std::string_view path) {
+  const platform::Error error = fs.ReadableFileTime(path).error();
+  return error == platform::Error::Ambiguous || error == platform::Error::BadPath;
 }
 
 std::vector<std::string> ListFolderFiles(platform::FileSystem& fs, const platform::NameOrder& order,
                                          std::string_view folder) {
-  platform::Result<std::vector<std::string>> names = ReadFolderFiles(fs, order, folder);
-  return names.ok() ? std::move(names).value() : std::vector<std::string>{};
+  platform::Result<FolderFileNames> files = ReadFolderFiles(fs, order, folder);
+  return files.ok() ? std::move(files.value().names) : std::vector<std::string>{};
 }
 
 namespace {

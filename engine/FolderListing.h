@@ -16,20 +16,37 @@ namespace twindir::engine {
 // was expected, a link, a name no file may have).
 [[nodiscard]] bool NamesNothing(platform::Error error);
 
-// The bare names of the plain files of folder (no subfolders, hidden or
-// system entries), as a sorted name list, without the names that have a
-// twin the name order finds equal (a.txt beside A.TXT on a case-sensitive
-// file system): neither is listed. A folder that is not there has no
-// files; a folder that is there but cannot be read (an I/O error, no
-// access, its medium gone) gives the error, for the commands that show it.
-// There is no limit on the count.
-[[nodiscard]] platform::Result<std::vector<std::string>> ReadFolderFiles(
-    platform::FileSystem& fs, const platform::NameOrder& order, std::string_view folder);
+// The plain files of a folder (no subfolders, hidden or system entries),
+// as the commands see them.
+struct FolderFileNames {
+  // The bare names of the files that take part, as a sorted name list.
+  std::vector<std::string> names;
+  // The shown names of the files that cannot, in name order: a name code
+  // page 932 has no form for (with its stand-in character), a name whose
+  // form another entry shares, and every name of a set that the name order
+  // finds equal (a.txt beside A.TXT on a case-sensitive file system). A
+  // lookup of either spelling in the other folder of a pair could land on
+  // the file of the other: none of them is copied, compared or deleted.
+  std::vector<std::string> left_out;
+};
 
-// ReadFolderFiles, a folder that cannot be read giving an empty list.
+// The files of folder. A folder that is not there has no files; a folder
+// that is there but cannot be read (an I/O error, no access, its medium
+// gone) gives the error, for the commands that show it. There is no limit
+// on the count.
+[[nodiscard]] platform::Result<FolderFileNames> ReadFolderFiles(platform::FileSystem& fs,
+                                                                const platform::NameOrder& order,
+                                                                std::string_view folder);
+
+// The names of ReadFolderFiles, a folder that cannot be read giving none.
 [[nodiscard]] std::vector<std::string> ListFolderFiles(platform::FileSystem& fs,
                                                        const platform::NameOrder& order,
                                                        std::string_view folder);
+
+// True when path cannot stand for one file: a shown name holding the
+// stand-in character, or a name whose form several files of its folder
+// share. Copy and delete refuse such a path with a box.
+[[nodiscard]] bool NamesNoOneFile(platform::FileSystem& fs, std::string_view path);
 
 enum ComparisonResult : int {
   NoCopy = 10,       // equal times, or one of the two is not there or cannot be opened

@@ -15,14 +15,27 @@ namespace twindir::engine {
 
 namespace {
 
-ReportRows FileRows(const std::vector<std::string>& names, const std::string& folder,
+// A row per file that takes part, a failed row per file that cannot, and
+// the count row of the files that take part.
+ReportRows FileRows(const FolderFileNames& files, const std::string& folder,
                     std::string_view count_format) {
   ReportRows rows;
-  rows.reserve(names.size() + 1);
-  for (const std::string& name : names) rows.push_back({name, "", folder});
+  rows.reserve(files.names.size() + files.left_out.size() + 1);
+  for (const std::string& name : files.names) rows.push_back({name, "", folder});
+  for (const std::string& name : files.left_out)
+    rows.push_back({name, std::string(texts::CopyFailedMark), folder});
   rows.push_back(
-      {platform::Format(count_format.data(), static_cast<int>(names.size())), "", folder});
+      {platform::Format(count_format.data(), static_cast<int>(files.names.size())), "", folder});
   return rows;
+}
+
+FolderFileNames ReadFiles(const Services& services, std::string_view folder) {
+  platform::Result<FolderFileNames> files = ReadFolderFiles(services.fs, services.order, folder);
+  return files.ok() ? std::move(files.value()) : FolderFileNames{};
+}
+
+bool HasFiles(const FolderFileNames& files) {
+  return !files.names.empty() || !files.left_out.empty();
 }
 
 ReportRow NoFilesRow(const std::string& folder) {
@@ -42,16 +55,16 @@ std::optional<FolderView> ViewFolder(const Services& services, const folders::Fo
         platform::Format(texts::MirrorFolderMissing.data(), mirror.c_str(), backup_drive_letter));
     if (!platform::IsDriveFormPath(mirror)) return FolderView{{NoFilesRow(mirror)}, false};
   }
-  const std::vector<std::string> names = ListFolderFiles(services.fs, services.order, mirror);
-  if (names.empty()) return FolderView{{NoFilesRow(mirror)}, false};
-  return FolderView{FileRows(names, mirror, texts::FolderViewCountRow), true};
+  const FolderFileNames files = ReadFiles(services, mirror);
+  if (!HasFiles(files)) return FolderView{{NoFilesRow(mirror)}, false};
+  return FolderView{FileRows(files, mirror, texts::FolderViewCountRow), true};
 }
 
 ReportRows RefreshFolderView(const Services& services, std::string_view folder,
                              int current_row_count) {
   const std::string folder_text(folder);
-  const std::vector<std::string> names = ListFolderFiles(services.fs, services.order, folder);
-  if (!names.empty()) return FileRows(names, folder_text, texts::RefreshCountRow);
+  const FolderFileNames files = ReadFiles(services, folder);
+  if (HasFiles(files)) return FileRows(files, folder_text, texts::RefreshCountRow);
   ReportRows rows(static_cast<std::size_t>(std::max(current_row_count, 1)));
   rows[0] = NoFilesRow(folder_text);
   return rows;

@@ -13,8 +13,10 @@
 namespace twindir::engine {
 
 struct FolderView {
-  // A row per file (name, empty, mirror folder) and the count row
-  // (FolderViewCountRow); or the one row NoFilesUpdatedRow.
+  // A row per file (name, empty, mirror folder), a row per file that cannot
+  // take part (its shown name, the failed mark, mirror folder) and the count
+  // row (FolderViewCountRow) of the files that take part; or the one row
+  // NoFilesUpdatedRow.
   ReportRows rows;
   bool listed_files = false;  // at least one file: arms the file removal
 };

@@ -76,13 +76,15 @@ bool CreateMissingFolder(platform::FileSystem& fs, std::string_view folder) {
 FolderFill CopyFolderFiles(platform::FileSystem& fs, const platform::NameOrder& order,
                            std::string_view source, std::string_view target) {
   FolderFill fill;
-  const platform::Result<std::vector<std::string>> names = ReadFolderFiles(fs, order, source);
-  if (!names.ok()) {
+  const platform::Result<FolderFileNames> files = ReadFolderFiles(fs, order, source);
+  if (!files.ok()) {
     fill.source_unreadable = true;
     return fill;
   }
+  // A file that cannot take part is one the fill could not copy.
+  fill.failed = static_cast<int>(files.value().left_out.size());
   Copier copier(fs);
-  for (const std::string& name : names.value()) {
+  for (const std::string& name : files.value().names) {
     if (copier.Copy(platform::JoinPath(source, name), platform::JoinPath(target, name))) {
       ++fill.copied;
     } else {

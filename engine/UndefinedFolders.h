@@ -53,8 +53,9 @@ struct FolderFill {
 };
 
 // Copies every plain file of source into target, in listing order, each
-// over a file of the same name; a failed copy does not stop the others. A
-// source that is not there or cannot be listed copies nothing.
+// over a file of the same name; a failed copy does not stop the others, and
+// a file that cannot take part counts as failed. A source that is not there
+// or cannot be listed copies nothing.
 FolderFill CopyFolderFiles(platform::FileSystem& fs, const platform::NameOrder& order,
                            std::string_view source, std::string_view target);
 

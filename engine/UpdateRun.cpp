@@ -73,10 +73,9 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
     if (!platform::IsDriveFormPath(reference)) continue;
     progress.ShowStage(mirror);
     // One folder's names at a time: a run keeps nothing per unchanged file.
-    const platform::Result<std::vector<std::string>> names =
-        ReadFolderFiles(fs, services.order, mirror);
+    const platform::Result<FolderFileNames> files = ReadFolderFiles(fs, services.order, mirror);
     progress.SetFolderIndex(i);
-    if (!names.ok()) {
+    if (!files.ok()) {
       ++report.failed;
       report.rows.push_back(
           {std::string(texts::FolderUnreadableRow), std::string(texts::CopyFailedMark), mirror});
@@ -84,7 +83,7 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
     }
     const std::unique_ptr<platform::FolderFiles> backup_files = fs.OpenFolderFiles(mirror);
     const std::unique_ptr<platform::FolderFiles> hard_disk_files = fs.OpenFolderFiles(reference);
-    for (const std::string& name : names.value()) {
+    for (const std::string& name : files.value().names) {
       switch (CompareTimeStamps(*backup_files, *hard_disk_files, reference, name, sole)) {
         case FirstNewer:
           copy(name, platform::JoinPath(mirror, name), platform::JoinPath(reference, name),
@@ -102,6 +101,11 @@ UpdateReport RunUpdate(const Services& services, folders::FolderTable& table,
           file_label.Show("");
           break;
       }
+    }
+    // What cannot take part is a failure of the run, never passed over.
+    for (const std::string& name : files.value().left_out) {
+      ++report.failed;
+      report.rows.push_back({name, std::string(texts::CopyFailedMark), mirror});
     }
   }
   copier.FlushTargets();

@@ -22,8 +22,10 @@ struct UpdateReport {
   // the failed mark for a copy that failed, the folder that received it),
   // the count row with the date and time, an empty row, the drive row. A
   // file of a mirror folder that could not be read has a failed row naming
-  // that folder; a mirror folder that could not be listed, the row
-  // FolderUnreadableRow, the failed mark, the folder.
+  // that folder, and so has each file of a mirror folder that cannot take
+  // part (FolderFileNames::left_out), after the folder's copies; a mirror
+  // folder that could not be listed, the row FolderUnreadableRow, the failed
+  // mark, the folder.
   ReportRows rows;
   int copied = 0;                       // copies done; the count row counts these
   int failed = 0;                       // the rows with the failed mark

@@ -1,7 +1,7 @@
 // The code page 932 conversion: decoding and encoding agree with each
-// other, a failed conversion leaves the output alone, and a native name the
-// program lists comes back from its code page 932 form byte for byte (a
-// name that does not could open another file).
+// other, a failed conversion leaves the output alone, and the form of a
+// native name (after normalisation and the equivalences) decodes to a name
+// whose form is the same, so that what is listed is what is found.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,11 +36,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   out = "kept";
   if (!AppendUtf8AsCp932(bytes, out)) FUZZ_CHECK(out == "kept");
 
-  // As a native name: a reachable one is exactly what its code page 932 form names.
-  std::string name;
-  if (AppendReachableName(bytes, name)) {
-    FUZZ_CHECK(Cp932ToUtf8(name) == std::string(bytes));
-    for (const char c : bytes) FUZZ_CHECK(!IsForbiddenInName(c));
+  // As a native name: a form decodes to the one name that is its own form,
+  // and an exact form to the name itself.
+  std::string form;
+  const NameForm kind = AppendNameForm(bytes, form);
+  if (kind != NameForm::None) {
+    const auto spelled = Cp932ToUtf8(form);
+    FUZZ_CHECK(spelled.has_value());
+    std::string again;
+    FUZZ_CHECK(AppendNameForm(*spelled, again) == NameForm::Exact);
+    FUZZ_CHECK(again == form);
+    for (const char c : *spelled) FUZZ_CHECK(!IsForbiddenInName(c));
+    if (kind == NameForm::Exact) FUZZ_CHECK(*spelled == std::string(bytes));
+  } else {
+    FUZZ_CHECK(form.empty());
   }
+  // A shown name is the form, or holds the stand-in and so names no file.
+  const std::string shown = NameForDisplay(bytes);
+  FUZZ_CHECK(kind != NameForm::None ? shown == form
+                                    : shown.find(kStandIn) != std::string::npos || shown.empty());
   return 0;
 }

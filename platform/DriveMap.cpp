@@ -122,10 +122,20 @@ std::optional<std::string> DriveMap::ToDriveForm(std::string_view native_path) c
     if (name.empty() || name == ".") continue;
     if (name == "..") return std::nullopt;  // not worth resolving: dialogs give clean paths
     if (!first) out.push_back('\\');
-    if (!AppendReachableName(name, out)) return std::nullopt;
+    if (AppendNameForm(name, out) == NameForm::None) return std::nullopt;
     first = false;
   }
   return out;
+}
+
+std::optional<std::string> DriveMap::ChosenFileToDriveForm(std::string_view native_path) const {
+  if (std::optional<std::string> whole = ToDriveForm(native_path)) return whole;
+  const std::size_t slash = native_path.rfind('/');
+  if (slash == std::string_view::npos || slash + 1 == native_path.size()) return std::nullopt;
+  std::optional<std::string> folder = ToDriveForm(native_path.substr(0, slash == 0 ? 1 : slash));
+  if (!folder) return std::nullopt;
+  if (folder->back() != '\\') folder->push_back('\\');
+  return *folder + NameForDisplay(native_path.substr(slash + 1));
 }
 
 std::optional<std::string> DriveMap::ToNative(std::string_view drive_form) const {

@@ -54,6 +54,13 @@ class DriveMap {
   // written in code page 932.
   [[nodiscard]] std::optional<std::string> ToDriveForm(std::string_view native_path) const;
 
+  // A file chosen in a file dialog, in drive form: ToDriveForm, except that
+  // a file name without a code page 932 form is given as it is shown
+  // (NameForDisplay), so that the command tells it among the files it
+  // could not copy; its folder must have a form.
+  [[nodiscard]] std::optional<std::string> ChosenFileToDriveForm(
+      std::string_view native_path) const;
+
   // Drive form (`C:\Mydir`) to the native path it names, for showing a
   // folder in a file dialog; nullopt for a path of no mapped drive or one
   // that is not code page 932.

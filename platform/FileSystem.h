@@ -8,10 +8,27 @@
 // `H:\a.txt`. A path whose drive is not mapped names nothing: it does not
 // exist, and nothing can be created there.
 //
-// Names are matched the way Windows matches them: an exact name first, and
-// where there is none, the one entry that differs only in letter case. When
-// several entries differ only in letter case and none matches exactly, the
-// name counts as missing.
+// Every native entry is seen under its code page 932 form (NativeName.h:
+// the exact conversion, or that of its composed spelling with the
+// equivalence table applied; on Windows the UTF-16 name is taken as UTF-8
+// for it). An entry without a form is only listed (NameProblem::NoForm):
+// no name finds it. A name is looked up in a folder as follows:
+//  1. the entry spelled exactly as the name decodes (Linux: glibc's decode;
+//     Windows: MultiByteToWideChar(932)), unless HasOtherSpellings says
+//     another entry may share its form and one does: Ambiguous;
+//  2. otherwise the entries whose form is the name: one is taken, several
+//     are Ambiguous;
+//  3. otherwise the entries whose form differs from the name only in letter
+//     case (CaselessEqual): one is taken; several, or none, is NotFound.
+// An Ambiguous name is never opened, written, replaced or deleted, and no
+// file is created under it: each of its entries could be meant. The
+// folders of a path are found the same way, but a folder spelled exactly as
+// its name decodes is taken without looking for other spellings.
+//
+// A file created by CopyFile where no entry has the target's name takes the
+// source's native name when that name's form is the target's name, so
+// that a name keeps its code points through the medium; otherwise the
+// target name decoded.
 //
 // Nothing is created, written, renamed or deleted outside the drives' root
 // folders, and no file's contents or folder's entries are read from outside
@@ -38,11 +55,23 @@ namespace twindir::platform {
 // Two times are compared exactly.
 using FileTime = std::int64_t;
 
+// Why a listed entry cannot take part under its name.
+enum class NameProblem {
+  None,
+  NoForm,     // code page 932 cannot hold the name, or it holds a character
+              // Windows forbids in a name: name is for display only
+  Ambiguous,  // another entry of the folder has the same form: name is that form
+};
+
 struct DirEntry {
-  std::string name;  // bare name, code page 932
+  // Bare name, code page 932: the entry's form; with NoForm the form of each
+  // character that has one and kStandIn for each other (a shown name, which
+  // names no file).
+  std::string name;
   bool directory = false;
   bool hidden = false;  // on Linux: the name starts with '.'
   bool system = false;  // on Linux: anything that is neither a regular file nor a directory
+  NameProblem problem = NameProblem::None;
 };
 
 // The files of one folder, for reading the times of many of them in a row:
@@ -82,9 +111,9 @@ class FileSystem {
   virtual std::unique_ptr<FolderFiles> OpenFolderFiles(std::string_view folder);
 
   // The entries of a folder, in the order the file system gives them,
-  // without "." and "..". Entries whose native name code page 932 cannot
-  // hold, or that hold a character Windows forbids in a name, are left out:
-  // no other name could stand for them safely.
+  // without "." and "..". Every entry is listed: one that cannot be looked
+  // up by its name carries its problem (an entry whose name has no form,
+  // the entries whose forms are equal), so that callers can show it.
   virtual Result<std::vector<DirEntry>> ListDirectory(std::string_view folder) = 0;
 
   // Copies source over target (created or replaced), the target getting the

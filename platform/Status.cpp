@@ -8,6 +8,8 @@ const char* ErrorName(Error error) {
       return "None";
     case Error::NotFound:
       return "NotFound";
+    case Error::Ambiguous:
+      return "Ambiguous";
     case Error::NotAFile:
       return "NotAFile";
     case Error::NotADirectory:

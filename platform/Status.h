@@ -10,7 +10,9 @@ namespace twindir::platform {
 
 enum class Error {
   None,
-  NotFound,       // no such file, folder or drive; or the name matches more than one entry
+  NotFound,       // no such file, folder or drive; or the name matches more than one
+                  // entry without regard to case, and none by its form
+  Ambiguous,      // several entries of the folder have the name as their form
   NotAFile,       // exists, but is a directory, link, FIFO, socket or device
   NotADirectory,  // a path component or the folder itself is not a directory
   AccessDenied,

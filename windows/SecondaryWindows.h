@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/EngineTexts.h"
+#include "engine/SoleFiles.h"
 #include "engine/UndefinedFolders.h"
+#include "platform/PathText.h"
 #include "platform/TextFormat.h"
+#include "toolkit/Application.h"
 #include "toolkit/Control.h"
 #include "toolkit/StringGrid.h"
 #include "windows/WindowFonts.h"
@@ -52,6 +55,22 @@ inline void ShowRows(toolkit::StringGrid& grid, const std::vector<std::string>& 
 // update run, a path treated like one), so only a row above it is a file.
 [[nodiscard]] inline bool IsSoleFileRowSelected(const toolkit::StringGrid& grid) {
   return grid.RowCount() > 1 && grid.Row() < grid.RowCount() - 1;
+}
+
+// Sole-file windows: true, having said so in a box, when the selected row
+// names a file that cannot take part (place is the row's path or name
+// without its failed mark, as the box shows it); copy and delete then do
+// nothing.
+[[nodiscard]] inline bool RefuseLeftOutRow(toolkit::Application& app,
+                                           const toolkit::StringGrid& grid,
+                                           std::string_view folder = {}) {
+  const std::string& row = SelectedText(grid);
+  if (!engine::IsLeftOutRow(row)) return false;
+  std::string place = row.substr(0, row.size() - engine::texts::CopyFailedMark.size());
+  if (!folder.empty()) place = platform::JoinPath(folder, place);
+  app.MessageBox(platform::Format(engine::texts::LeftOutFileBox.data(), place.c_str()), "",
+                 toolkit::MessageButtons::OK);
+  return true;
 }
 
 // Undefined-folder windows: a summary row begins with a blank; an empty row

@@ -92,7 +92,7 @@ void TForm4::StringGrid1Click() {
 // backup copy goes there. A copy that fails shows nothing; the refreshed
 // list still holds the file.
 void TForm4::Button2Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1)) return;
   MainWindowCommands& main = *context_.main_window;
   (void)engine::RestoreSoleFileFromBackup(context_.fs, SelectedText(StringGrid1),
                                           main.BackupDriveLetter());
@@ -100,7 +100,7 @@ void TForm4::Button2Click() {
 }
 
 void TForm4::Button3Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1)) return;
   MainWindowCommands& main = *context_.main_window;
   const std::string backup_path =
       platform::MirrorPath(SelectedText(StringGrid1), main.BackupDriveLetter());

@@ -101,7 +101,8 @@ void TForm5::StringGrid1Click() {
 // The row is a bare name in the folder of Label2. A copy that fails shows
 // nothing; the refreshed list still holds the file.
 void TForm5::Button2Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1, Label2.Caption()))
+    return;
   MainWindowCommands& main = *context_.main_window;
   (void)engine::CopySoleFileToBackup(context_.fs, Label2.Caption(), SelectedText(StringGrid1),
                                      main.BackupDriveLetter());
@@ -109,7 +110,8 @@ void TForm5::Button2Click() {
 }
 
 void TForm5::Button3Click() {
-  if (!IsSoleFileRowSelected(StringGrid1)) return;
+  if (!IsSoleFileRowSelected(StringGrid1) || RefuseLeftOutRow(App(), StringGrid1, Label2.Caption()))
+    return;
   const std::string path = platform::JoinPath(Label2.Caption(), SelectedText(StringGrid1));
   const toolkit::ModalResult answer = App().MessageBox(
       path, std::string(texts2::DeleteFromHddQuestion), toolkit::MessageButtons::OKCancel);

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <unordered_map>
+
 #include "platform/NativeName.h"
 #include "platform/linux/DirectoryReader.h"
 #include "platform/linux/LinuxFileSystemImpl.h"
@@ -76,6 +78,22 @@ Result<FileTime> LinuxFileSystem::ReadableFileTime(std::string_view path) {
   return FileTimeFromTimespec(st.st_mtim);
 }
 
+namespace {
+
+// Marks the entries whose form another entry has too.
+void MarkSharedForms(std::vector<DirEntry>& entries) {
+  std::unordered_map<std::string_view, int> counts;
+  for (const DirEntry& entry : entries) {
+    if (entry.problem == NameProblem::None) ++counts[entry.name];
+  }
+  for (DirEntry& entry : entries) {
+    if (entry.problem == NameProblem::None && counts[entry.name] > 1)
+      entry.problem = NameProblem::Ambiguous;
+  }
+}
+
+}  // namespace
+
 Result<std::vector<DirEntry>> LinuxFileSystem::ListDirectory(std::string_view folder) {
   Impl& impl = *impl_;
   const Drive* drive = nullptr;
@@ -91,12 +109,22 @@ Result<std::vector<DirEntry>> LinuxFileSystem::ListDirectory(std::string_view fo
 
   std::vector<DirEntry> entries;
   std::vector<std::string> stale;
-  std::string name;
+  bool respelled = false;  // only a respelled name can share its form with another
   const int failed = ForEachEntry(
       impl.sys, dir.get(), impl.dents, [&](std::string_view native_name, unsigned char type) {
         if (IsStaleTempName(native_name)) stale.emplace_back(native_name);
-        name.clear();
-        if (!AppendReachableName(native_name, name)) return;
+        DirEntry entry;
+        switch (AppendNameForm(native_name, entry.name)) {
+          case NameForm::None:
+            entry.name = NameForDisplay(native_name);
+            entry.problem = NameProblem::NoForm;
+            break;
+          case NameForm::Respelled:
+            respelled = true;
+            break;
+          case NameForm::Exact:
+            break;
+        }
         if (type == DT_UNKNOWN) {  // file systems that do not fill in the type
           struct stat st {};
           const std::string entry_name(native_name);
@@ -104,8 +132,6 @@ Result<std::vector<DirEntry>> LinuxFileSystem::ListDirectory(std::string_view fo
             return;  // gone meanwhile
           type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
         }
-        DirEntry entry;
-        entry.name = name;
         entry.directory = type == DT_DIR;
         entry.hidden = native_name.front() == '.';
         entry.system = type != DT_DIR && type != DT_REG;
@@ -117,6 +143,7 @@ Result<std::vector<DirEntry>> LinuxFileSystem::ListDirectory(std::string_view fo
     if (impl.paths.IsGone(*drive)) return Error::DriveGone;
     return failed == ENOENT ? Error::Io : ErrorFromErrno(failed);
   }
+  if (respelled) MarkSharedForms(entries);
   // What a copy could not remove from a medium pulled under it goes at the
   // next listing of its folder.
   for (const std::string& temp : stale) {

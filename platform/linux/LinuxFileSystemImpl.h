@@ -73,6 +73,8 @@ struct LinuxFileSystem::Impl {
       if (errno != ENOENT) return ErrorFromErrno(errno);
       if (Status s = paths.FindCaseless(*drive, out, Missing::Fail); !s.ok()) return s;
       if (sys.FStatAt(AT_FDCWD, out.c_str(), &st, flags) != 0) return Vanished(*drive, errno);
+    } else if (Status s = paths.CheckOneSpelling(out); !s.ok()) {
+      return s;
     }
     return CheckDevice(*drive, st);
   }
@@ -105,7 +107,8 @@ struct LinuxFileSystem::Impl {
     Result<int> dir = OpenDriveFolder(sys, *drive, folder_of(), FolderWalk::Existing);
     if (dir.ok()) {
       place.dir.Reset(dir.value());
-      if (Status s = look(); !s.ok() || place.exists) return s;
+      if (Status s = look(); !s.ok()) return s;
+      if (place.exists) return paths.CheckOneSpelling(out);
     } else if (dir.error() != Error::NotFound) {
       return dir.error();
     }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/NativeName.h"
 #include "platform/linux/LinuxFileSystem.h"
 #include "platform/linux/LinuxFileSystemImpl.h"
 #include "platform/linux/NativeTime.h"
@@ -70,6 +71,18 @@ void SettleTargetTime(Syscalls& sys, int source_fd, const struct stat& source, i
 
 }  // namespace
 
+namespace {
+
+// Whether two native names have one code page 932 form.
+bool SameForm(std::string_view a, std::string_view b) {
+  std::string a_form;
+  std::string b_form;
+  return AppendNameForm(a, a_form) != NameForm::None &&
+         AppendNameForm(b, b_form) != NameForm::None && a_form == b_form;
+}
+
+}  // namespace
+
 Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view target) {
   Impl& impl = *impl_;
   int fd = -1;
@@ -86,6 +99,19 @@ Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view targe
     if (Status s = Impl::CheckReplaceable(place.st); !s.ok()) return s;
   }
 
+  // A new file takes the source's own spelling where the target's name is
+  // its form, so that a name keeps its code points through the medium.
+  std::string kept_name;
+  const char* name = place.name;
+  if (!place.exists) {
+    const std::string_view source_name =
+        std::string_view(impl.native).substr(impl.native.rfind('/') + 1);
+    if (source_name != name && SameForm(source_name, name)) {
+      kept_name.assign(source_name);
+      name = kept_name.c_str();
+    }
+  }
+
   TempFile temp(impl.sys, place.dir.get(), source_st.st_mode & 0777);
   if (!temp.status().ok()) return temp.status();
   const Result<std::uint64_t> copied =
@@ -100,8 +126,8 @@ Status LinuxFileSystem::CopyFile(std::string_view source, std::string_view targe
   }
   const timespec times[2] = {source_st.st_atim, source_st.st_mtim};
   if (impl.sys.FutimeNs(temp.fd(), times) != 0) return ErrorFromErrno(errno);
-  if (Status s = temp.CommitAs(place.name); !s.ok()) return s;
-  SettleTargetTime(impl.sys, from.get(), source_st, place.dir.get(), place.name);
+  if (Status s = temp.CommitAs(name); !s.ok()) return s;
+  SettleTargetTime(impl.sys, from.get(), source_st, place.dir.get(), name);
   return {};
 }
 

@@ -66,6 +66,9 @@ class LinuxFolderFiles final : public FolderFiles {
       relative = path_.c_str();
       if (impl_.sys.FStatAt(at, relative, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return impl_.Vanished(*drive_, errno);
+    } else if (HasOtherSpellings(name_)) {
+      path_.assign(native_ == "/" ? "" : native_).append("/").append(name_);
+      if (Status s = impl_.paths.CheckOneSpelling(path_); !s.ok()) return s.error();
     }
     if (Status s = impl_.CheckDevice(*drive_, st); !s.ok()) return s.error();
     if (!S_ISREG(st.st_mode)) return Error::NotAFile;

@@ -1,26 +1,53 @@
+#include <unicode/bytestream.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
-#include <algorithm>
-
-#include "platform/Cp932.h"
 #include "platform/NativeName.h"
 
 namespace twindir::platform {
 
-bool AppendReachableName(std::string_view utf8_name, std::string& cp932) {
-  if (std::any_of(utf8_name.begin(), utf8_name.end(), IsForbiddenInName)) return false;
-  const std::size_t old_size = cp932.size();
-  if (!AppendUtf8AsCp932(utf8_name, cp932)) return false;
-  const std::string_view converted = std::string_view(cp932).substr(old_size);
-  if (converted.size() == utf8_name.size() && converted == utf8_name) return true;  // ASCII
-  thread_local std::string back;
-  back.clear();
-  if (!AppendCp932AsUtf8(converted, back) || back != utf8_name) {
-    cp932.resize(old_size);
-    return false;
+namespace {
+
+bool IsUtf8(std::string_view text) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto size = static_cast<std::int32_t>(text.size());
+  for (std::int32_t i = 0; i < size;) {
+    UChar32 c = 0;
+    U8_NEXT(s, i, size, c);
+    if (c < 0) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool AppendNfc(std::string_view utf8, std::string& out) {
+  if (!IsUtf8(utf8)) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) return false;
+  const icu::StringPiece piece(utf8.data(), static_cast<std::int32_t>(utf8.size()));
+  if (nfc->isNormalizedUTF8(piece, status) && U_SUCCESS(status)) {
+    out.append(utf8);
+    return true;
+  }
+  status = U_ZERO_ERROR;
+  std::string composed;
+  icu::StringByteSink<std::string> sink(&composed);
+  nfc->normalizeUTF8(0, piece, sink, nullptr, status);
+  if (U_FAILURE(status)) return false;
+  out.append(composed);
+  return true;
+}
+
+bool HasDecomposition(std::string_view utf8) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+  if (U_FAILURE(status)) return true;
+  const bool decomposed = nfd->isNormalizedUTF8(
+      icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())), status);
+  return U_FAILURE(status) || !decomposed;
 }
 
 bool CaselessEqual(std::string_view utf8_a, std::string_view utf8_b) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <unordered_map>
 
 #include "platform/Cp932.h"
 #include "platform/NativeName.h"
@@ -188,11 +189,13 @@ bool NativePaths::StillHolds(const FoundFolder& found) {
   return true;
 }
 
-// The number of reachable entries of folder equal to name without regard
-// to case (counting stops at two: more than one is as good as none), the
-// last of them in match, and the folder's stamp as it was read. A folder
-// that cannot be read gives its error, not "no such name": a name missing
-// for a failed read would be created anew over the entry it has.
+// The number of entries of folder that name stands for, and the last of
+// them in match, with the folder's stamp as it was read: the entries whose
+// form is name's (several are Ambiguous), or where there is none, those
+// whose form equals it without regard to case (counting stops at two: more
+// than one is as good as none). A folder that cannot be read gives its
+// error, not "no such name": a name missing for a failed read would be
+// created anew over the entry it has.
 Result<int> NativePaths::MatchesInFolder(const std::string& folder, std::string_view name,
                                          std::string& match, Stamp& stamp) {
   UniqueFd dir(sys_, sys_.OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
@@ -201,17 +204,74 @@ Result<int> NativePaths::MatchesInFolder(const std::string& folder, std::string_
   if (sys_.FStat(dir.get(), &st) != 0) return ErrorFromErrno(errno);
   stamp.inode = st.st_ino;
   stamp.modified = st.st_mtim;
-  int matches = 0;
+  asked_form_.clear();
+  if (AppendNameForm(name, asked_form_) == NameForm::None) return 0;
+  int same_form = 0;
+  int caseless = 0;
   const int failed =
       ForEachEntry(sys_, dir.get(), dents_, [&](std::string_view entry, unsigned char) {
-        if (matches > 1 || !CaselessEqual(entry, name)) return;
-        reachable_.clear();
-        if (!AppendReachableName(entry, reachable_)) return;
-        match.assign(entry);
-        ++matches;
+        form_.clear();
+        const NameForm kind = AppendNameForm(entry, form_);
+        if (kind == NameForm::None) return;
+        if (form_ == asked_form_) {
+          if (same_form++ == 0) match.assign(entry);
+          return;
+        }
+        if (same_form > 0 || caseless > 1) return;
+        // A respelled name is compared by its form's own spelling.
+        std::string_view spelled = entry;
+        if (kind == NameForm::Respelled) {
+          spelled_.clear();
+          if (!AppendCp932AsUtf8(form_, spelled_)) return;
+          spelled = spelled_;
+        }
+        if (!CaselessEqual(spelled, name)) return;
+        if (caseless++ == 0) caseless_match_.assign(entry);
       });
   if (failed) return ErrorFromErrno(failed);
-  return matches;
+  if (same_form > 1) return Error::Ambiguous;
+  if (same_form == 1) return 1;
+  if (caseless == 1) match = caseless_match_;
+  return caseless;
+}
+
+Status NativePaths::CheckOneSpelling(std::string_view native) {
+  const std::size_t slash = native.rfind('/');
+  const std::string_view name = native.substr(slash + 1);
+  if (!HasOtherSpellings(name)) return {};
+  census_folder_.assign(native, 0, slash == 0 ? 1 : slash);
+  struct stat st {};
+  if (sys_.FStatAt(AT_FDCWD, census_folder_.c_str(), &st, 0) != 0) return ErrorFromErrno(errno);
+  if (census_.folder != census_folder_ || census_.inode != st.st_ino ||
+      census_.modified.tv_sec != st.st_mtim.tv_sec ||
+      census_.modified.tv_nsec != st.st_mtim.tv_nsec) {
+    if (Status s = TakeCensus(census_folder_); !s.ok()) return s;
+  }
+  form_.clear();
+  if (AppendNameForm(name, form_) == NameForm::None) return {};
+  return census_.shared.count(form_) != 0 ? Error::Ambiguous : Status();
+}
+
+Status NativePaths::TakeCensus(const std::string& folder) {
+  census_ = Census();
+  UniqueFd dir(sys_, sys_.OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+  if (!dir.valid()) return ErrorFromErrno(errno);
+  struct stat st {};
+  if (sys_.FStat(dir.get(), &st) != 0) return ErrorFromErrno(errno);
+  std::unordered_map<std::string, int> forms;
+  const int failed =
+      ForEachEntry(sys_, dir.get(), dents_, [&](std::string_view entry, unsigned char) {
+        form_.clear();
+        if (AppendNameForm(entry, form_) != NameForm::None) ++forms[form_];
+      });
+  if (failed) return ErrorFromErrno(failed);
+  for (auto& [form, count] : forms) {
+    if (count > 1) census_.shared.insert(form);
+  }
+  census_.folder = folder;
+  census_.inode = st.st_ino;
+  census_.modified = st.st_mtim;
+  return {};
 }
 
 }  // namespace twindir::platform

@@ -10,8 +10,8 @@
 //
 // The exact native names are tried first, which costs nothing beyond the
 // system call that needs the path. Only where that finds nothing does
-// FindCaseless walk the path, matching each missing name against its
-// folder's reachable entries without regard to case. The last folder found
+// FindCaseless walk the path, matching each missing name against the forms
+// of its folder's entries, exactly and then without regard to case. The last folder found
 // that way is remembered, so the files of a folder registered in another
 // case than the disk's cost a few system calls each, not a folder scan:
 // the memory holds only while every folder it matched in still has the
@@ -24,6 +24,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/DriveMap.h"
@@ -63,6 +64,12 @@ class NativePaths {
   // Of several entries that differ from a name only in case, none is taken.
   Status FindCaseless(const Drive& drive, std::string& native, Missing missing);
 
+  // For an existing native path found by its exact spelling: Ambiguous when
+  // its name may have other spellings (HasOtherSpellings) and another entry
+  // of its folder has the same form. The forms of the last folder looked at
+  // are kept while its modification time stays the same.
+  Status CheckOneSpelling(std::string_view native);
+
  private:
   // A folder in which a name was matched without regard to case, as it was.
   struct Stamp {
@@ -82,6 +89,15 @@ class NativePaths {
   Result<int> MatchesInFolder(const std::string& folder, std::string_view name, std::string& match,
                               Stamp& stamp);
   bool StillHolds(const FoundFolder& found);
+  Status TakeCensus(const std::string& folder);
+
+  // The forms that more than one entry of a folder has.
+  struct Census {
+    std::string folder;
+    ino_t inode = 0;
+    timespec modified{};
+    std::unordered_set<std::string> shared;
+  };
 
   Syscalls& sys_;
   FoundFolder found_folder_;
@@ -90,7 +106,12 @@ class NativePaths {
   std::string utf8_;
   std::string walked_;
   std::string match_;
-  std::string reachable_;
+  std::string asked_form_;
+  std::string form_;
+  std::string spelled_;
+  std::string caseless_match_;
+  std::string census_folder_;
+  Census census_;
   std::vector<char> dents_;
 };
 

@@ -182,5 +182,22 @@ TEST_F(FileAddTest, AListFileThatCannotBeWrittenEndsTheCommand) {
   EXPECT_EQ(fs_.copies, 0);
 }
 
+// Chosen files that cannot take part (a name shown with its stand-in, as
+// the dialog gives it; two spellings of one name) are told in the box of
+// files not copied, and nothing is written in their place.
+TEST_F(FileAddTest, ChosenFilesThatCannotTakePartAreToldAsNotCopied) {
+  Write("C:\\D\\ok.txt", "ok", kT0);
+  Write("C:\\D\\emoji\U0001F600.txt", "emoji", kT0);
+  Write("C:\\D\\\u301C.txt", "wave dash", kT0);
+  Write("C:\\D\\\uFF5E.txt", "full-width tilde", kT0);
+
+  const FileAddOutcome outcome = Add({{"C:\\D\\ok.txt", "C:\\D\\emoji?.txt", "C:\\D\\\uFF5E.txt"}});
+
+  EXPECT_EQ(outcome.copied, 1);
+  EXPECT_EQ(outcome.failed, 2);
+  EXPECT_THAT(questions_.informs, ElementsAre(Cp("2 個のファイルをMOにコピーできませんでした")));
+  EXPECT_EQ(NamesIn("H:\\D"), std::vector<std::string>{"ok.txt"});
+}
+
 }  // namespace
 }  // namespace twindir::engine::testing

@@ -78,13 +78,23 @@ TEST(DriveMap, ToDriveFormTakesTheLongestRoot) {
       {"/home/me/caf\xC3\xA9", std::nullopt},  // no code page 932 form
       {"/home/me/a\xE3\x80\x9C"
        "b",
-       std::nullopt},                  // U+301C would come back as U+FF5E
+       Sjis("C:\\a\uFF5Eb")},  // U+301C is taken as U+FF5E, one character
+      {"/home/me/a\xC2\xA5"
+       "b",
+       std::nullopt},                  // U+00A5 would be the separator byte
       {"/home/me/a:b", std::nullopt},  // a name Windows forbids
       {"relative", std::nullopt},
   });
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(map.ToDriveForm(rows[i].native), rows[i].drive_form) << "row " << i;
   }
+  // A chosen file whose name has no form comes as it is shown; a folder
+  // without a form is no drive-form path.
+  EXPECT_EQ(map.ChosenFileToDriveForm("/home/me/d/emoji\U0001F600.txt"), "C:\\d\\emoji?.txt");
+  EXPECT_EQ(map.ChosenFileToDriveForm("/home/me/a\u00A5b.txt"), "C:\\a?b.txt");
+  EXPECT_EQ(map.ChosenFileToDriveForm("/home/me/\u30AB\u3099.txt"), Sjis("C:\\ガ.txt"));
+  EXPECT_EQ(map.ChosenFileToDriveForm("/home/me/\U0001F600/a.txt"), std::nullopt);
+  EXPECT_EQ(map.ChosenFileToDriveForm("/elsewhere"), "Z:\\elsewhere");
   DriveMap only_c;
   only_c.Map('C', "/home/me");
   EXPECT_EQ(only_c.ToDriveForm("/etc"), std::nullopt);

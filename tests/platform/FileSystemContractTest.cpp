@@ -185,5 +185,87 @@ TEST_P(FileSystemContract, AGoneDriveTakesNoWrites) {
   EXPECT_TRUE(files.CopyFile("C:\\b.txt", "H:\\Mydir\\b.txt").ok());
 }
 
+// Names written by other systems, each listed under its code page 932 form
+// and found by it; a name with no form is listed with its stand-in.
+TEST_P(FileSystemContract, ListsEachNameUnderItsCodePage932Form) {
+  struct Case {
+    const char* native;  // as another system writes it
+    const char* listed;  // UTF-8 of the listed code page 932 name
+    NameProblem problem;
+  };
+  const Case cases[] = {
+      {"\u30AB\u3099\u30A4\u30C8\u3099.txt", "ガイド.txt", NameProblem::None},  // decomposed
+      {"議事録\u301C12月.txt", "議事録\uFF5E12月.txt", NameProblem::None},      // wave dash
+      {"\u2016\u2212\u00A2\u00A3\u00AC\u2014\u203E.txt",
+       "\u2225\uFF0D\uFFE0\uFFE1\uFFE2\u2015\uFFE3.txt", NameProblem::None},
+      {"\u212Aelvin.txt", "Kelvin.txt", NameProblem::None},
+      {"ok.txt", "ok.txt", NameProblem::None},
+      {"emoji\U0001F600.txt", "emoji?.txt", NameProblem::NoForm},
+      {"\U00020BB7野家.txt", "?野家.txt", NameProblem::NoForm},
+      {"a\u00A5b.txt", "a?b.txt", NameProblem::NoForm},  // never the separator byte
+      {"caf\u00E9.txt", "caf?.txt", NameProblem::NoForm},
+  };
+  drives_.MakeFolder("C:\\N");
+  for (const Case& c : cases) drives_.WriteFile(std::string("C:\\N\\") + c.native, c.native);
+  FileSystem& fs = drives_.fs();
+  const Result<std::vector<DirEntry>> listed = fs.ListDirectory("C:\\N");
+  ASSERT_TRUE(listed.ok());
+  ASSERT_EQ(listed.value().size(), std::size(cases));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.listed);
+    const std::string name = Sjis(c.listed);
+    const auto entry = std::find_if(listed.value().begin(), listed.value().end(),
+                                    [&](const DirEntry& e) { return e.name == name; });
+    ASSERT_NE(entry, listed.value().end());
+    EXPECT_EQ(entry->problem, c.problem);
+    const Result<std::string> read = fs.ReadWholeFile("C:\\N\\" + name);
+    if (c.problem == NameProblem::None) {
+      EXPECT_EQ(read.value(), c.native);
+    } else {
+      EXPECT_EQ(read.error(), Error::BadPath);  // a shown name names no file
+    }
+  }
+  // A write by the form replaces the file of the other spelling.
+  ASSERT_TRUE(fs.WriteWholeFile(Sjis("C:\\N\\議事録～12月.txt"), "new").ok());
+  EXPECT_EQ(drives_.ReadFile("C:\\N\\議事録\u301C12月.txt"), "new");
+  // A copy onto a new name keeps the source's spelling.
+  ASSERT_TRUE(fs.CopyFile(Sjis("C:\\N\\ガイド.txt"), Sjis("H:\\ガイド.txt")).ok());
+  ASSERT_TRUE(fs.CopyFile(Sjis("C:\\N\\議事録～12月.txt"), Sjis("H:\\議事録～12月.txt")).ok());
+  EXPECT_EQ(drives_.NativeNames("H:\\"),
+            (Names{"\u30AB\u3099\u30A4\u30C8\u3099.txt", "議事録\u301C12月.txt"}));
+}
+
+// Entries of one folder that share a form: each is listed as ambiguous,
+// and none is read, written, replaced or deleted by that form.
+TEST_P(FileSystemContract, EntriesSharingAFormAreAmbiguous) {
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"\u301C.txt", "\uFF5E.txt"},        // wave dash, full-width tilde
+      {"\u30AB\u3099.txt", "\u30AC.txt"},  // decomposed and composed
+      {"\u2212.txt", "\uFF0D.txt"},        // minus sign, full-width hyphen-minus
+  };
+  drives_.MakeFolder("H:\\A");
+  drives_.WriteFile("C:\\source.txt", "source");
+  for (const auto& [one, other] : pairs) {
+    drives_.WriteFile("H:\\A\\" + one, one);
+    drives_.WriteFile("H:\\A\\" + other, other);
+  }
+  FileSystem& fs = drives_.fs();
+  const Result<std::vector<DirEntry>> listed = fs.ListDirectory("H:\\A");
+  ASSERT_TRUE(listed.ok());
+  ASSERT_EQ(listed.value().size(), 2 * pairs.size());
+  for (const DirEntry& entry : listed.value()) EXPECT_EQ(entry.problem, NameProblem::Ambiguous);
+  for (const auto& [one, other] : pairs) {
+    const std::string path = "H:\\A\\" + Sjis(other);
+    SCOPED_TRACE(other);
+    EXPECT_EQ(fs.ReadableFileTime(path).error(), Error::Ambiguous);
+    EXPECT_EQ(fs.ReadWholeFile(path).error(), Error::Ambiguous);
+    EXPECT_EQ(fs.CopyFile("C:\\source.txt", path).error(), Error::Ambiguous);
+    EXPECT_EQ(fs.DeleteFile(path).error(), Error::Ambiguous);
+    EXPECT_EQ(fs.OpenFolderFiles("H:\\A")->ReadableFileTime(Sjis(other)).error(), Error::Ambiguous);
+    EXPECT_EQ(drives_.ReadFile("H:\\A\\" + one), one);
+    EXPECT_EQ(drives_.ReadFile("H:\\A\\" + other), other);
+  }
+}
+
 }  // namespace
 }  // namespace twindir::platform

@@ -255,11 +255,11 @@ Road RunEveryCommand(World& world) {
   return road;
 }
 
-// Whether the program can name a native file: code page 932 holds its name
-// exactly, and Windows allows it.
+// Whether the program can name a native file: its name has a code page 932
+// form.
 bool Reachable(std::string_view native_name) {
   std::string cp932;
-  return platform::AppendReachableName(native_name, cp932);
+  return platform::AppendNameForm(native_name, cp932) != platform::NameForm::None;
 }
 
 // The rule broken by the change of one entry, or empty.
@@ -468,20 +468,54 @@ const std::vector<Fixture>& Fixtures() {
          World::WriteNative(w.Native('C', "\xff\xfe.txt"), "not UTF-8", kT0 + kSecond);
        },
        [](const Road& road, World&) {
+         // Shown, each byte that is no character as the stand-in.
          EXPECT_TRUE(Skipped(road, "\x83\x5c.txt"));
          EXPECT_TRUE(Skipped(road, "\xff\xfe.txt"));
+         EXPECT_EQ(MarkOf(road.update.rows, "??.txt"), texts::CopyFailedMark);
+         EXPECT_EQ(MarkOf(road.identity.rows, "??.txt"), texts::IdentityCopyFailedMark);
+         EXPECT_TRUE(std::count(road.sole_disk.rows.begin(), road.sole_disk.rows.end(),
+                                engine::LeftOutRow("??.txt")) == 1);
        }},
-      {"names code page 932 cannot hold, one of them spelling another file's name", "Reg",
+      {"names code page 932 cannot hold, and a twin by another spelling", "Reg",
        [](World& w) {
          World::WriteNative(w.Native('H', "é.txt"), "e acute", kT0 + kSecond);
          World::WriteNative(w.Native('C', "😀.txt"), "emoji", kT0 + kSecond);
-         // U+301C becomes 81 60, which reads back as U+FF5E: another file.
-         World::WriteNative(w.Native('H', "\u301c.txt"), "wave dash, old", kT0);
-         World::WriteNative(w.Native('C', "\uff5e.txt"), "full-width tilde, newer", kT0 + kSecond);
+         World::WriteNative(w.Native('H', "a¥b.txt"), "yen", kT0 + kSecond);
+         // U+301C and U+FF5E are one code page 932 character, 81 60.
+         World::WriteNative(w.Native('H', "〜.txt"), "wave dash, old", kT0);
+         World::WriteNative(w.Native('C', "～.txt"), "full-width tilde, newer", kT0 + kSecond);
        },
-       [](const Road& road, World&) {
-         EXPECT_EQ(MarkOf(road.update.rows, Sjis("\uff5e.txt")), "")
-             << "a twin by another native name";
+       [](const Road& road, World& w) {
+         EXPECT_EQ(MarkOf(road.update.rows, "é.txt"), "");  // never a Latin-1 byte
+         EXPECT_EQ(MarkOf(road.update.rows, "?.txt"), texts::CopyFailedMark);
+         EXPECT_EQ(MarkOf(road.update.rows, "a?b.txt"), texts::CopyFailedMark);
+         EXPECT_EQ(MarkOf(road.update.rows, Sjis("～.txt")), texts::CopiedMark);
+         EXPECT_EQ(w.drives().ReadFile("H:\\Reg\\〜.txt"), "full-width tilde, newer");
+         EXPECT_FALSE(w.drives().Exists("H:\\Reg\\～.txt"));  // no second spelling made
+         EXPECT_EQ(w.drives().ReadFile("C:\\Reg\\😀.txt"), "emoji");
+       }},
+      {"spellings of one code page 932 name side by side", "Reg",
+       [](World& w) {
+         // Each pair is one name: neither is taken for the other's twin.
+         for (const char* name : {"〜.txt", "～.txt", "ガ.txt", "ガ.txt", "−.txt", "－.txt"}) {
+           World::WriteNative(w.Native('H', name), "backup, newer", kT0 + kSecond);
+         }
+         for (const char* name : {"～.txt", "ガ.txt", "−.txt"}) {
+           World::WriteNative(w.Native('C', name), "hard disk, old", kT0);
+         }
+       },
+       [](const Road& road, World& w) {
+         for (const char* name : {"～.txt", "ガ.txt", "－.txt"}) {
+           SCOPED_TRACE(name);
+           EXPECT_EQ(MarkOf(road.update.rows, Sjis(name)), texts::CopyFailedMark);
+           EXPECT_EQ(
+               std::count_if(road.update.rows.begin(), road.update.rows.end(),
+                             [&](const engine::ReportRow& row) { return row.name == Sjis(name); }),
+               2);
+         }
+         for (const char* name : {"～.txt", "ガ.txt", "−.txt"}) {
+           EXPECT_EQ(w.drives().ReadFile(std::string("C:\\Reg\\") + name), "hard disk, old");
+         }
        }},
       {"names that differ only in letter case", "Reg",
        [](World& w) {
@@ -507,6 +541,8 @@ const std::vector<Fixture>& Fixtures() {
        [](const Road& road, World&) {
          EXPECT_TRUE(Skipped(road, "a:b.txt"));
          EXPECT_TRUE(Skipped(road, "back\\slash.txt"));
+         EXPECT_EQ(MarkOf(road.update.rows, "a?b.txt"), texts::CopyFailedMark);
+         EXPECT_EQ(MarkOf(road.update.rows, "back?slash.txt"), texts::CopyFailedMark);
        }},
       {"very long names", "Reg",
        [](World& w) {

@@ -164,18 +164,22 @@ TEST(FileLookup, AFolderRenamedBelowTheRememberedMatchIsFoundAgain) {
   EXPECT_EQ(drives.NativeNames("C:\\Home"), std::vector<std::string>{});
 }
 
-// A native name that code page 932 cannot hold exactly is never reached by
-// another name: U+301C would be written 81 60, which is U+FF5E.
-TEST(FileLookup, UnreachableNativeNamesStayUnreachable) {
+// A native name is found by its form: U+301C as 81 60, the form of U+FF5E.
+// A name that has no form is reached by no name.
+TEST(FileLookup, NativeNamesAreFoundByTheirForm) {
   LinuxDrives drives;
   drives.WriteFile("C:\\a\xE3\x80\x9C.txt", "wave dash");
   drives.WriteFile("C:\\Caf\xC3\xA9.txt", "e acute");
   FileSystem& fs = drives.fs();
-  EXPECT_FALSE(fs.FileExists("C:\\a\x81\x60.txt"));
+  EXPECT_TRUE(fs.FileExists("C:\\a\x81\x60.txt"));
+  EXPECT_TRUE(fs.FileExists("C:\\A\x81\x60.TXT"));
   EXPECT_FALSE(fs.FileExists("C:\\CAF\xC3\xA9.txt"));  // not code page 932: a bad path
-  EXPECT_EQ(fs.CopyFile("C:\\a\x81\x60.txt", "H:\\x.txt").error(), Error::NotFound);
-  EXPECT_EQ(fs.DeleteFile("C:\\a\x81\x60.txt").error(), Error::NotFound);
-  EXPECT_TRUE(drives.Exists("C:\\a\xE3\x80\x9C.txt"));
+  EXPECT_FALSE(fs.FileExists("C:\\Caf?.txt"));         // its shown name: a bad path
+  ASSERT_TRUE(fs.CopyFile("C:\\a\x81\x60.txt", "H:\\x.txt").ok());
+  EXPECT_EQ(drives.ReadFile("H:\\x.txt"), "wave dash");
+  ASSERT_TRUE(fs.DeleteFile("C:\\a\x81\x60.txt").ok());
+  EXPECT_FALSE(drives.Exists("C:\\a\xE3\x80\x9C.txt"));
+  EXPECT_TRUE(drives.Exists("C:\\Caf\xC3\xA9.txt"));
 }
 
 TEST(FileLookup, ReadableFileTimeRefusesAllButReadableRegularFiles) {

@@ -28,7 +28,8 @@ std::vector<std::string> Describe(const std::vector<DirEntry>& entries) {
   std::vector<std::string> out;
   for (const DirEntry& e : entries) {
     out.push_back(e.name + ":" + (e.directory ? "d" : "") + (e.hidden ? "h" : "") +
-                  (e.system ? "s" : ""));
+                  (e.system ? "s" : "") + (e.problem == NameProblem::NoForm ? "?" : "") +
+                  (e.problem == NameProblem::Ambiguous ? "=" : ""));
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -62,8 +63,8 @@ TEST(FolderListing, EntriesWithTheirAttributes) {
     drives.WriteFile("C:\\f\\.hidden", "");
     drives.WriteFile("C:\\f\\ソ.txt", "");
     drives.WriteFile("C:\\f\\ｱ.txt", "");
-    drives.WriteFile("C:\\f\\a\xE3\x80\x9C.txt", "");    // U+301C: no exact code page 932 form
-    drives.WriteFile("C:\\f\\caf\xC3\xA9.txt", "");      // é: none at all
+    drives.WriteFile("C:\\f\\a\xE3\x80\x9C.txt", "");    // U+301C: taken as U+FF5E
+    drives.WriteFile("C:\\f\\caf\xC3\xA9.txt", "");      // é: no form
     drives.WriteFile("C:\\f\\what?.txt", "");            // forbidden on Windows
     drives.WriteFile("C:\\f\\bad\xFF", "");              // not UTF-8
     std::ofstream(drives.Root('C') + "/f/back\\slash");  // a backslash in a native name
@@ -72,9 +73,11 @@ TEST(FolderListing, EntriesWithTheirAttributes) {
     ASSERT_EQ(mkfifo(drives.Native("C:\\f\\fifo").c_str(), 0666), 0);
     const Result<std::vector<DirEntry>> listed = drives.fs().ListDirectory("C:\\F");
     ASSERT_TRUE(listed.ok()) << ErrorName(listed.error());
+    // Every entry is listed; one without a form is shown with stand-ins.
     std::vector<std::string> expected = {
-        ".hidden:h", "A.TXT:", "b.txt:",        "dirlink:s",    "fifo:s",
-        "link:s",    "sub:d",  Sjis("ソ.txt:"), Sjis("ｱ.txt:"),
+        ".hidden:h",  "A.TXT:",      "b.txt:",        "dirlink:s",    "fifo:s",
+        "link:s",     "sub:d",       Sjis("ソ.txt:"), Sjis("ｱ.txt:"), Sjis("a～.txt:"),
+        "caf?.txt:?", "what?.txt:?", "bad?:?",        "back?slash:?",
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Describe(listed.value()), expected)

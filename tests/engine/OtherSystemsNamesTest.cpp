@@ -1,0 +1,117 @@
+// Names written by other systems: what has a code page 932 form takes part
+// under it, and every file that cannot take part is shown as a failure,
+// never counted as done and never written in another file's place.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/FileRemoval.h"
+#include "engine/FolderIdentity.h"
+#include "engine/FolderView.h"
+#include "engine/SoleFiles.h"
+#include "engine/UndefinedFolders.h"
+#include "engine/UpdateRun.h"
+#include "platform/TextFormat.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace twindir::engine::testing {
+namespace {
+
+struct Name {
+  std::string_view native;  // as another system wrote it, on both sides
+  std::string_view shown;   // UTF-8 of the row's code page 932 text
+  bool takes_part;
+};
+
+const auto kNames = std::to_array<Name>({
+    {"\u30AB\u3099\u30A4\u30C8\u3099.txt", "ガイド.txt", true},  // decomposed
+    {"Twin.txt", "Twin.txt", false},
+    {"twin.txt", "twin.txt", false},
+    {"emoji\U0001F600.txt", "emoji?.txt", false},
+    {"\U00020BB7野家.txt", "?野家.txt", false},
+    {"議事録\u301C12月.txt", "議事録\uFF5E12月.txt", true},  // wave dash
+    {"a\u00A5b.txt", "a?b.txt", false},
+    {"ok.txt", "ok.txt", true},
+});
+
+class OtherSystemsNamesTest : public EngineTest {
+ protected:
+  // Every name on both sides, the backup's copy newer.
+  void SetUp() override {
+    for (const Name& name : kNames) {
+      Write("C:\\D\\" + std::string(name.native), "old", kT0);
+      Write("H:\\D\\" + std::string(name.native), "new", kT0 + kSecond);
+    }
+  }
+  std::string HardDisk(const Name& name) {
+    return drives_.ReadFile("C:\\D\\" + std::string(name.native));
+  }
+};
+
+TEST_F(OtherSystemsNamesTest, UpdateCopiesWhatTakesPartAndShowsTheRestAsFailures) {
+  folders::FolderTable table = Table({"C:\\D"});
+  CollectingSoleSink sole(table);
+  RecordingProgress progress;
+  const UpdateReport report = RunUpdate(services_, table, kBackupDrive, progress, sole);
+
+  ReportRows files(report.rows.begin(), report.rows.end() - 3);
+  ReportRows expected;
+  for (const Name& name : kNames) {
+    if (name.takes_part) expected.push_back(Row(name.shown, " → ", "C:\\D"));
+  }
+  for (std::string_view shown : {"?野家.txt", "a?b.txt", "emoji?.txt", "Twin.txt", "twin.txt"}) {
+    expected.push_back(Row(shown, " × ", "H:\\D"));
+  }
+  std::sort(expected.begin(), expected.begin() + 3,
+            [](const auto& a, const auto& b) { return a.name < b.name; });
+  std::sort(files.begin(), files.begin() + 3,
+            [](const auto& a, const auto& b) { return a.name < b.name; });
+  EXPECT_EQ(files, expected);
+  EXPECT_EQ(report.copied, 3);
+  EXPECT_EQ(report.failed, 5);
+  EXPECT_EQ(report.rows[report.rows.size() - 3].name, Cp("  3 ファイル更新"));
+  for (const Name& name : kNames) {
+    EXPECT_EQ(HardDisk(name), name.takes_part ? "new" : "old") << name.shown;
+  }
+  EXPECT_EQ(drives_.NativeNames("C:\\D").size(), kNames.size());  // no name was made anew
+}
+
+TEST_F(OtherSystemsNamesTest, SearchesViewsAndFillsShowWhatCannotTakePart) {
+  Write("H:\\D\\sole.txt", "sole", kT0);
+  const folders::FolderTable table = Table({"C:\\D"});
+  const SoleFilesInBackup in_backup = SearchSoleFilesInBackup(services_, table, kBackupLetter);
+  EXPECT_EQ(in_backup.rows,
+            (std::vector<std::string>{Cp("C:\\D\\sole.txt"), Cp("C:\\D\\?野家.txt × "),
+                                      Cp("C:\\D\\a?b.txt × "), Cp("C:\\D\\emoji?.txt × "),
+                                      Cp("C:\\D\\Twin.txt × "), Cp("C:\\D\\twin.txt × "),
+                                      Cp("    1 孤立ファイル")}));
+  EXPECT_TRUE(IsLeftOutRow(in_backup.rows[1]));
+  EXPECT_FALSE(IsLeftOutRow(in_backup.rows[0]));
+
+  const SoleFilesOnDisk on_disk = SearchSoleFilesOnDisk(services_, 0, Cp("C:\\D"), kBackupLetter);
+  EXPECT_EQ(on_disk.rows.back(), Cp("   孤立ファイルなし"));
+  EXPECT_EQ(on_disk.rows.size(), 6u);
+
+  const std::optional<FolderView> view = ViewFolder(services_, table, 0, kBackupLetter);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->rows.size(), kNames.size() + 2);
+  EXPECT_EQ(view->rows.back().name, platform::Format(Cp("  %11d ﾌｧｲﾙ").c_str(), 4));
+  EXPECT_EQ(view->rows[4], Row("?野家.txt", " × ", "H:\\D"));
+
+  // Removing a file the row cannot name is refused with a box.
+  const ReportSelection selection{4, static_cast<int>(view->rows.size()), view->rows[4].name,
+                                  view->rows[4].folder};
+  EXPECT_FALSE(RemoveFileFromBackup(services_, true, selection, kBackupLetter));
+  EXPECT_EQ(questions_.informs.size(), 1u);
+
+  MakeFolder("C:\\E");
+  const FolderFill fill = CopyFolderFiles(fs_, order_, Cp("H:\\D"), Cp("C:\\E"));
+  EXPECT_EQ(fill.copied, 4);
+  EXPECT_EQ(fill.failed, 5);
+  // A copy onto a new name keeps the source's own spelling.
+  EXPECT_EQ(drives_.ReadFile("C:\\E\\議事録\u301C12月.txt"), "new");
+}
+
+}  // namespace
+}  // namespace twindir::engine::testing
