@@ -95,6 +95,10 @@ TEST_F(CaseTwinsTest, NoCommandTouchesNamesWithACaseTwin) {
       for (const TwinFile& file : kProbes[p].files) Write(path(file), file.contents, file.time);
       const std::vector<std::string> backup_names = NamesIn(mirror);
       const std::vector<std::string> hard_disk_names = NamesIn(reference);
+      // Only a file system whose names differ by letter case holds twins
+      // (on Windows the second spelling writes the first file).
+      if (backup_names.size() + hard_disk_names.size() != kProbes[p].files.size())
+        GTEST_SKIP() << "names here ignore letter case";
 
       RunCommand(kCommands[c], reference, kProbes[p].fill_from_backup);
 
