@@ -31,14 +31,27 @@ BOOL Win32Calls::FileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION* info) 
 namespace {
 
 // The name of the file object in drive form, where the system names it so
-// (`\??\C:\...`, as Wine does); 0 with ERROR_MORE_DATA otherwise.
+// (`\??\C:\...`, as Wine does); 0 with ERROR_MORE_DATA otherwise. The
+// native call is looked up at run time in ntdll, which every process has
+// loaded: the program imports nothing from it.
 DWORD ObjectPath(HANDLE file, wchar_t* path, DWORD size) {
+  using QueryObject = NTSTATUS(NTAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+  using StatusToError = ULONG(NTAPI*)(NTSTATUS);
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  const auto query_object = reinterpret_cast<QueryObject>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQueryObject")));
+  const auto status_to_error = reinterpret_cast<StatusToError>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlNtStatusToDosError")));
+  if (!query_object || !status_to_error) {
+    SetLastError(ERROR_MORE_DATA);
+    return 0;
+  }
   std::vector<char> buffer(sizeof(OBJECT_NAME_INFORMATION) + 65536 * sizeof(wchar_t));
   ULONG returned = 0;
-  const NTSTATUS status = NtQueryObject(file, ObjectNameInformation, buffer.data(),
-                                        static_cast<ULONG>(buffer.size()), &returned);
+  const NTSTATUS status = query_object(file, ObjectNameInformation, buffer.data(),
+                                       static_cast<ULONG>(buffer.size()), &returned);
   if (status < 0) {
-    SetLastError(RtlNtStatusToDosError(status));
+    SetLastError(status_to_error(status));
     return 0;
   }
   const auto* info = reinterpret_cast<const OBJECT_NAME_INFORMATION*>(buffer.data());

@@ -5,7 +5,8 @@
 // the file under Wine: a copy replaces the link, never the file behind it.
 //
 // The links are made by make-links.sh before the tests run (ctest's fixture
-// names the folder in TWINDIR_LINKS); without it the tests are skipped.
+// names the folder in TWINDIR_LINKS); without it the tests are skipped. The
+// copy's test has a drive of its own, as it replaces a link.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ class Links : public ::testing::Test {
     if (folder_.empty()) GTEST_SKIP() << "no links made (TWINDIR_LINKS, under Wine)";
     DriveMap map;
     map.Map('L', folder_ + "\\drive");
+    map.Map('W', folder_ + "\\written");
     fs_ = OpenFileSystem(map, "L:\\");
   }
 
@@ -92,10 +94,10 @@ TEST_F(Links, AreListedAsSystemEntriesNotFolders) {
 }
 
 TEST_F(Links, ACopyReplacesAFileLinkNotTheFileBehindIt) {
-  ASSERT_TRUE(fs_->WriteWholeFile("L:\\new.txt", "new").ok());
-  ASSERT_TRUE(fs_->CopyFile("L:\\new.txt", "L:\\file-link.txt").ok());
-  EXPECT_EQ(fs_->ReadWholeFile("L:\\file-link.txt").value(), "new");
-  EXPECT_EQ(fs_->ReadWholeFile("L:\\Mydir\\a.txt").value(), "a");
+  ASSERT_TRUE(fs_->WriteWholeFile("W:\\new.txt", "new").ok());
+  ASSERT_TRUE(fs_->CopyFile("W:\\new.txt", "W:\\file-link.txt").ok());
+  EXPECT_EQ(fs_->ReadWholeFile("W:\\file-link.txt").value(), "new");
+  EXPECT_EQ(fs_->ReadWholeFile("W:\\w.txt").value(), "w");
 }
 
 }  // namespace
