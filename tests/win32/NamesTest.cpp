@@ -86,6 +86,20 @@ TEST(Names, FoldersAreFoundByTheirForm) {
   EXPECT_EQ(drives.ReadFile("C:\\\u30AB\u3099\\新\\下\\a.txt"), "a");
 }
 
+// The forms a folder's entries share are kept between lookups only while
+// the folder is unchanged: another spelling written beside a file found
+// before makes both ambiguous at once.
+TEST(Names, AnotherSpellingWrittenLaterIsSeen) {
+  TempDrives drives;
+  drives.WriteFile("C:\\\u30AC.txt", "composed");
+  FileSystem& fs = drives.fs();
+  EXPECT_EQ(fs.ReadWholeFile(Sjis("C:\\ガ.txt")).value(), "composed");
+  drives.WriteFile("C:\\\u30AB\u3099.txt", "decomposed");
+  EXPECT_EQ(fs.ReadWholeFile(Sjis("C:\\ガ.txt")).error(), Error::Ambiguous);
+  EXPECT_EQ(fs.CopyFile(Sjis("C:\\ガ.txt"), "C:\\copy.txt").error(), Error::Ambiguous);
+  EXPECT_FALSE(drives.Exists("C:\\copy.txt"));
+}
+
 TEST(Names, PathsLongerThanTheClassicLimitWork) {
   TempDrives drives;
   std::string folder = "H:";
