@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include "toolkit/win32/WideText.h"
@@ -86,7 +87,12 @@ class Win32OpenDialogTest : public ::testing::Test {
     std::filesystem::create_directories(root);
     for (const char* name : {"a.txt", "b.txt"}) std::ofstream(root / name) << "x";
   }
-  ~Win32OpenDialogTest() override { std::filesystem::remove_all(root); }
+  // The dialog's folder view may still hold the folder open for a moment
+  // (Wine's change notification): what is left is taken by the next run.
+  ~Win32OpenDialogTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+  }
 
   // Types into the dialog's file name box and presses Open: a folder
   // opens it, names choose files in the folder open.
