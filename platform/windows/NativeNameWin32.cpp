@@ -1,36 +1,26 @@
 #include "platform/windows/NativeNameWin32.h"
 
-#include <algorithm>
-
 #include "platform/NativeName.h"
 #include "platform/windows/WideText.h"
 #include "platform/windows/WinApi.h"
 
 namespace twindir::platform {
 
-namespace {
+bool AppendWideNameForm(std::wstring_view name, std::string& cp932, NameForm& kind) {
+  thread_local std::string utf8;
+  utf8.clear();
+  kind = AppendWideAsUtf8(name, utf8) ? AppendNameForm(utf8, cp932) : NameForm::None;
+  return kind != NameForm::None;
+}
 
-bool IsForbiddenWide(wchar_t c) { return c < 0x80 && IsForbiddenInName(static_cast<char>(c)); }
+bool WideHasOtherSpellings(std::wstring_view name) {
+  thread_local std::string utf8;
+  utf8.clear();
+  return AppendWideAsUtf8(name, utf8) && HasOtherSpellings(utf8);
+}
 
-}  // namespace
-
-// Windows' own table converts without loss where it converts at all, but
-// two UTF-16 names can still give one code page 932 name through a
-// character the table maps one way only; a name is reachable when it comes
-// back unchanged.
-bool AppendReachableWideName(std::wstring_view name, std::string& cp932) {
-  if (std::any_of(name.begin(), name.end(), IsForbiddenWide)) return false;
-  const std::size_t old_size = cp932.size();
-  if (!AppendWideAsCp932(name, cp932)) return false;
-  const std::string_view converted = std::string_view(cp932).substr(old_size);
-  if (std::all_of(name.begin(), name.end(), [](wchar_t c) { return c < 0x80; })) return true;
-  thread_local std::wstring back;
-  back.clear();
-  if (!AppendCp932AsWide(converted, back) || back != name) {
-    cp932.resize(old_size);
-    return false;
-  }
-  return true;
+std::string WideNameForDisplay(std::wstring_view name) {
+  return NameForDisplay(Utf8FromWide(name));
 }
 
 bool WideCaselessEqual(std::wstring_view a, std::wstring_view b) {
@@ -38,16 +28,42 @@ bool WideCaselessEqual(std::wstring_view a, std::wstring_view b) {
                               static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
-bool AppendReachableName(std::string_view utf8_name, std::string& cp932) {
-  thread_local std::wstring wide;
-  wide.clear();
-  return AppendUtf8AsWide(utf8_name, wide) && AppendReachableWideName(wide, cp932);
+// NormalizeString gives its answer's length when asked with no buffer; a
+// text that grows on the way (rare: composition shortens) asks again with
+// the length it was told.
+bool AppendNfc(std::string_view utf8, std::string& out) {
+  std::wstring wide;
+  if (!AppendUtf8AsWide(utf8, wide)) return false;
+  if (wide.empty() ||
+      IsNormalizedString(NormalizationC, wide.data(), static_cast<int>(wide.size()))) {
+    out.append(utf8);
+    return true;
+  }
+  std::wstring composed(wide.size() + 8, L'\0');
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int length = NormalizeString(NormalizationC, wide.data(), static_cast<int>(wide.size()),
+                                       composed.data(), static_cast<int>(composed.size()));
+    if (length > 0) {
+      composed.resize(static_cast<std::size_t>(length));
+      return AppendWideAsUtf8(composed, out);
+    }
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) return false;
+    composed.resize(static_cast<std::size_t>(-length) + composed.size());
+  }
+  return false;
+}
+
+bool HasDecomposition(std::string_view utf8) {
+  std::wstring wide;
+  if (!AppendUtf8AsWide(utf8, wide)) return true;
+  if (wide.empty()) return false;
+  return !IsNormalizedString(NormalizationD, wide.data(), static_cast<int>(wide.size()));
 }
 
 bool CaselessEqual(std::string_view utf8_a, std::string_view utf8_b) {
   std::wstring a;
   std::wstring b;
-  if (!AppendUtf8AsWide(utf8_a, a) || !AppendUtf8AsWide(utf8_b, b)) return utf8_a == utf8_b;
+  if (!AppendUtf8AsWide(utf8_a, a) || !AppendUtf8AsWide(utf8_b, b)) return false;
   return WideCaselessEqual(a, b);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/windows/WindowsFileSystem.h"
 
+#include <unordered_map>
+
 #include "platform/windows/NativeNameWin32.h"
 #include "platform/windows/TempFile.h"
 #include "platform/windows/WindowsFileSystemImpl.h"
@@ -34,7 +36,8 @@ Status WindowsFileSystem::CreateDirectory(std::string_view path) {
   return {};
 }
 
-// The folders are looked at from the root down; the first missing one is
+// The folders are looked at from the root down, each found by its form
+// where the system does not find it as asked; the first missing one is
 // created in a folder found under the drive's root, the rest each in the
 // one created before it.
 Status WindowsFileSystem::ForceDirectories(std::string_view path) {
@@ -44,11 +47,15 @@ Status WindowsFileSystem::ForceDirectories(std::string_view path) {
   Drive& drive = *found.drive;
   if (impl.paths.IsGone(drive)) return Error::DriveGone;
   const std::wstring native = impl.native;
+  std::wstring folder = drive.root;  // the folders found so far, as the disk spells them
   bool creating = false;
   std::size_t end = drive.root.size();
   while (end < native.size()) {
-    end = std::min(native.find(L'\\', end + 1), native.size());
-    const std::wstring folder = native.substr(0, end);
+    const std::size_t start = end + 1;
+    end = std::min(native.find(L'\\', start), native.size());
+    const std::wstring parent = folder;
+    if (folder.back() != L'\\') folder.push_back(L'\\');
+    folder.append(native, start, end - start);
     if (!creating) {
       const Status looked =
           impl.OpenNative(folder, FILE_READ_ATTRIBUTES, kShareAll, FILE_FLAG_BACKUP_SEMANTICS,
@@ -58,9 +65,8 @@ Status WindowsFileSystem::ForceDirectories(std::string_view path) {
         continue;
       }
       if (looked.error() != Error::NotFound || found.handle.valid()) return looked;
-      const std::wstring parent =
-          native.substr(0, std::max(folder.rfind(L'\\'), drive.root.size()));
-      if (Status s = impl.OpenNative(parent, FILE_READ_ATTRIBUTES, kShareAll,
+      std::wstring checked = parent;
+      if (Status s = impl.OpenNative(checked, FILE_READ_ATTRIBUTES, kShareAll,
                                      FILE_FLAG_BACKUP_SEMANTICS, Contents::Touched, found);
           !s.ok()) {
         return s;
@@ -82,7 +88,25 @@ Result<FileTime> WindowsFileSystem::ReadableFileTime(std::string_view path) {
   return FileTimeOf(found.info.ftLastWriteTime);
 }
 
-// Directory, hidden and system are the entries' own attributes; a link or
+namespace {
+
+// Marks the entries whose form another entry has too.
+void MarkSharedForms(std::vector<DirEntry>& entries) {
+  std::unordered_map<std::string_view, int> counts;
+  for (const DirEntry& entry : entries) {
+    if (entry.problem == NameProblem::None) ++counts[entry.name];
+  }
+  for (DirEntry& entry : entries) {
+    if (entry.problem == NameProblem::None && counts[entry.name] > 1)
+      entry.problem = NameProblem::Ambiguous;
+  }
+}
+
+}  // namespace
+
+// Every entry is listed, under its form; one without a form for display
+// only (NoForm), and where a name was respelled, those sharing a form as
+// Ambiguous. Directory, hidden and system are the entries' own attributes; a link or
 // junction is no folder to go into: it is listed as a system entry.
 Result<std::vector<DirEntry>> WindowsFileSystem::ListDirectory(std::string_view folder) {
   Impl& impl = *impl_;
@@ -109,7 +133,7 @@ Result<std::vector<DirEntry>> WindowsFileSystem::ListDirectory(std::string_view 
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES) return entries;
     return impl.paths.IsGone(*found.drive) ? Error::DriveGone : ErrorFromWin32(error);
   }
-  std::string name;
+  bool respelled = false;  // only a respelled name can share its form with another
   do {
     const std::wstring_view native_name = data.cFileName;
     if (native_name == L"." || native_name == L"..") continue;
@@ -120,10 +144,13 @@ Result<std::vector<DirEntry>> WindowsFileSystem::ListDirectory(std::string_view 
                       (data.dwReserved0 == 0 || IsReparseTagNameSurrogate(data.dwReserved0));
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && IsStaleTempName(native_name))
       stale.emplace_back(native_name);
-    name.clear();
-    if (!AppendReachableWideName(native_name, name)) continue;
     DirEntry entry;
-    entry.name = name;
+    NameForm kind = NameForm::None;
+    if (!AppendWideNameForm(native_name, entry.name, kind)) {
+      entry.name = WideNameForDisplay(native_name);
+      entry.problem = NameProblem::NoForm;
+    }
+    respelled = respelled || kind == NameForm::Respelled;
     entry.directory = (attributes & FILE_ATTRIBUTE_DIRECTORY) && !link;
     entry.hidden = (attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
     entry.system = (attributes & FILE_ATTRIBUTE_SYSTEM) || link;
@@ -135,6 +162,7 @@ Result<std::vector<DirEntry>> WindowsFileSystem::ListDirectory(std::string_view 
   // folder, even where the medium says so as it goes.
   if (error != ERROR_NO_MORE_FILES)
     return impl.paths.IsGone(*found.drive) ? Error::DriveGone : Error::Io;
+  if (respelled) MarkSharedForms(entries);
   // What a copy could not remove from a medium pulled under it goes at the
   // next listing of its folder.
   for (const std::wstring& temp : stale) {

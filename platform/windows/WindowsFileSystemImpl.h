@@ -60,10 +60,23 @@ struct WindowsFileSystem::Impl {
 
   // Opens what the native path on found.drive names, as CreateFileW opens it
   // with access, share and flags, and checks it (WindowsPaths::CheckOpened).
-  Status OpenNative(const std::wstring& path, DWORD access, DWORD share, DWORD flags,
-                    Contents contents, Found& found) {
+  // A path the system does not find is looked for by the forms of its
+  // names, and rewritten to the names found.
+  Status OpenNative(std::wstring& path, DWORD access, DWORD share, DWORD flags, Contents contents,
+                    Found& found) {
     found.handle.Reset(calls.Open(path.c_str(), access, share, OPEN_EXISTING, flags));
-    if (!found.handle.valid()) return paths.OpenFailed(*found.drive, GetLastError());
+    if (!found.handle.valid()) {
+      const DWORD error = GetLastError();
+      if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+        return paths.OpenFailed(*found.drive, error);
+      std::wstring spelled = path;
+      const Status looked = paths.FindByForm(*found.drive, spelled);
+      if (looked.error() == Error::Ambiguous) return looked;
+      if (!looked.ok() || spelled == path) return paths.OpenFailed(*found.drive, error);
+      path.swap(spelled);
+      found.handle.Reset(calls.Open(path.c_str(), access, share, OPEN_EXISTING, flags));
+      if (!found.handle.valid()) return paths.OpenFailed(*found.drive, GetLastError());
+    }
     if (!calls.FileInformation(found.handle.get(), &found.info))
       return ErrorFromWin32(GetLastError());
     return paths.CheckOpened(*found.drive, found.handle.get(), found.info, path, contents);
@@ -128,7 +141,21 @@ struct WindowsFileSystem::Impl {
     place.folder.Reset(calls.Open(place.folder_path.c_str(), FILE_READ_ATTRIBUTES,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
                                   FILE_FLAG_BACKUP_SEMANTICS));
-    if (!place.folder.valid()) return paths.OpenFailed(drive, GetLastError());
+    if (!place.folder.valid()) {
+      const DWORD error = GetLastError();
+      std::wstring spelled = place.folder_path;
+      if (error != ERROR_PATH_NOT_FOUND && error != ERROR_FILE_NOT_FOUND) {
+        return paths.OpenFailed(drive, error);
+      }
+      if (Status s = paths.FindByForm(drive, spelled); !s.ok() || spelled == place.folder_path)
+        return s.error() == Error::Ambiguous ? s : paths.OpenFailed(drive, error);
+      place.path.replace(0, place.folder_path.size(), spelled);
+      place.folder_path.swap(spelled);
+      place.folder.Reset(calls.Open(place.folder_path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS));
+      if (!place.folder.valid()) return paths.OpenFailed(drive, GetLastError());
+    }
     BY_HANDLE_FILE_INFORMATION folder_info{};
     if (!calls.FileInformation(place.folder.get(), &folder_info))
       return ErrorFromWin32(GetLastError());

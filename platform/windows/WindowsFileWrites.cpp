@@ -65,6 +65,16 @@ void SettleTargetTime(Win32Calls& calls, HANDLE source, const BY_HANDLE_FILE_INF
   (void)SetTimeOf(calls, target_path, rounded_up);
 }
 
+// Whether two different native spellings have one code page 932 form.
+bool SameForm(std::wstring_view a, std::wstring_view b) {
+  if (a == b) return false;
+  std::string a_form;
+  std::string b_form;
+  NameForm kind = NameForm::None;
+  return AppendWideNameForm(a, a_form, kind) && AppendWideNameForm(b, b_form, kind) &&
+         a_form == b_form;
+}
+
 }  // namespace
 
 Status WindowsFileSystem::CopyFile(std::string_view source, std::string_view target) {
@@ -72,6 +82,8 @@ Status WindowsFileSystem::CopyFile(std::string_view source, std::string_view tar
   Impl::Found from(impl.calls);
   if (Status s = impl.OpenForReading(source, Contents::Touched, from); !s.ok()) return s;
   const std::wstring source_path = impl.native;
+  const std::wstring& source_final = impl.paths.final_path();
+  const std::wstring source_name = source_final.substr(source_final.rfind(L'\\') + 1);
 
   Impl::Place place(impl.calls);
   if (Status s = impl.LocateTarget(target, place); !s.ok()) return s;
@@ -79,6 +91,14 @@ Status WindowsFileSystem::CopyFile(std::string_view source, std::string_view tar
     if (!IsRegularFile(place.info)) return Error::NotAFile;
     if (SameFile(place.info, from.info)) return Error::SameFile;
     if (Status s = Impl::CheckReplaceable(place.info); !s.ok()) return s;
+  } else {
+    // A new file takes the source's own spelling where the target's name is
+    // its form, so that a name keeps its code points through the medium.
+    const std::size_t name_start = place.path.rfind(L'\\') + 1;
+    if (SameForm(source_name, std::wstring_view(place.path).substr(name_start))) {
+      place.path.resize(name_start);
+      place.path.append(source_name);
+    }
   }
 
   TempFile temp(impl.calls, place.folder_path);

@@ -1,6 +1,7 @@
 #include "platform/windows/WindowsPaths.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/NativeName.h"
 #include "platform/PathText.h"
@@ -179,6 +180,11 @@ Status WindowsPaths::CheckOpened(Drive& drive, HANDLE handle,
   }
   final_.resize(length);
   if (Status s = CheckNames(drive, native); !s.ok()) return s;
+  // A folder spelled exactly as asked is taken as it is; a file may share
+  // its form with another entry.
+  if (!(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (Status s = CheckOneSpelling(native); !s.ok()) return s;
+  }
   if (contents == Contents::Touched && !IsUnderRoot(drive)) return Error::AccessDenied;
   return {};
 }
@@ -223,13 +229,12 @@ Result<int> WindowsPaths::CaselessMatches(const std::wstring& folder, std::wstri
   const HANDLE find = calls_.FindFirst((folder + L"\\*").c_str(), &data);
   if (find == INVALID_HANDLE_VALUE) return ErrorFromWin32(GetLastError());
   int matches = 0;
-  std::string reachable;
+  std::string form;
+  NameForm kind = NameForm::None;
   do {
-    reachable.clear();
-    if (WideCaselessEqual(data.cFileName, name) &&
-        AppendReachableWideName(data.cFileName, reachable)) {
+    form.clear();
+    if (WideCaselessEqual(data.cFileName, name) && AppendWideNameForm(data.cFileName, form, kind))
       ++matches;
-    }
   } while (matches < 2 && calls_.FindNext(find, &data));
   const DWORD error = matches < 2 ? GetLastError() : ERROR_NO_MORE_FILES;
   calls_.FindEnd(find);
@@ -237,6 +242,137 @@ Result<int> WindowsPaths::CaselessMatches(const std::wstring& folder, std::wstri
   if (caseless_matches_.size() > 4096) caseless_matches_.clear();
   caseless_matches_.emplace(std::move(key), matches);
   return matches;
+}
+
+bool WindowsPaths::Exists(const std::wstring& path, DWORD& error) {
+  UniqueHandle file(calls_,
+                    calls_.Open(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT));
+  error = file.valid() ? ERROR_SUCCESS : GetLastError();
+  return file.valid();
+}
+
+Status WindowsPaths::FindByForm(const Drive& drive, std::wstring& native) {
+  const std::size_t names_start = drive.root.size() + (drive.root.back() == L'\\' ? 0 : 1);
+  std::wstring walked = drive.root;
+  std::wstring match;
+  std::wstring_view rest = std::wstring_view(native).substr(std::min(names_start, native.size()));
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(L'\\'), rest.size());
+    const std::wstring_view name = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const std::size_t parent_size = walked.size();
+    if (walked.back() != L'\\') walked.push_back(L'\\');
+    walked.append(name);
+    DWORD error = ERROR_SUCCESS;
+    if (Exists(walked, error)) continue;
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+      return ErrorFromWin32(error);
+    walked.resize(parent_size);
+    const Result<int> matches = FormMatches(walked, name, match);
+    if (!matches.ok()) return matches.error();
+    if (matches.value() != 1) return Error::NotFound;
+    if (walked.back() != L'\\') walked.push_back(L'\\');
+    walked.append(match);
+  }
+  native.swap(walked);
+  return {};
+}
+
+// The entries of folder that name stands for, the last of them in match:
+// those whose form is name's (several are Ambiguous), or where there is
+// none, those whose form equals it without regard to case (counting stops
+// at two: more than one is as good as none).
+Result<int> WindowsPaths::FormMatches(const std::wstring& folder, std::wstring_view name,
+                                      std::wstring& match) {
+  std::string asked_form;
+  NameForm kind = NameForm::None;
+  if (!AppendWideNameForm(name, asked_form, kind)) return 0;
+  WIN32_FIND_DATAW data{};
+  const HANDLE find = calls_.FindFirst((folder + L"\\*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return ErrorFromWin32(GetLastError());
+  int same_form = 0;
+  int caseless = 0;
+  std::wstring caseless_match;
+  std::string form;
+  std::wstring spelled;
+  do {
+    const std::wstring_view entry = data.cFileName;
+    if (entry == L"." || entry == L"..") continue;
+    form.clear();
+    if (!AppendWideNameForm(entry, form, kind)) continue;
+    if (form == asked_form) {
+      if (same_form++ == 0) match.assign(entry);
+      continue;
+    }
+    if (same_form > 0 || caseless > 1) continue;
+    // A respelled name is compared by its form's own spelling.
+    spelled.assign(entry);
+    if (kind == NameForm::Respelled) {
+      spelled.clear();
+      if (!AppendCp932AsWide(form, spelled)) continue;
+    }
+    if (WideCaselessEqual(spelled, name) && caseless++ == 0) caseless_match.assign(entry);
+  } while (calls_.FindNext(find, &data));
+  const DWORD error = GetLastError();
+  calls_.FindEnd(find);
+  if (error != ERROR_NO_MORE_FILES) return ErrorFromWin32(error);
+  if (same_form > 1) return Error::Ambiguous;
+  if (same_form == 1) return 1;
+  if (caseless == 1) match = caseless_match;
+  return caseless;
+}
+
+// FileSystem.h's step 1: a file found by its exact name is not taken where
+// its name may have other spellings and another entry of its folder has
+// the same form. The forms that several entries share are counted once per
+// folder and kept while the folder's last-write time (which a new or
+// removed entry changes) stays the same, so a folder of such names is not
+// read again for each of its files.
+Status WindowsPaths::CheckOneSpelling(std::wstring_view path) {
+  const std::size_t slash = path.rfind(L'\\');
+  if (slash == std::wstring_view::npos) return {};
+  const std::wstring_view name = path.substr(slash + 1);
+  if (!WideHasOtherSpellings(name)) return {};
+  std::string asked_form;
+  NameForm kind = NameForm::None;
+  if (!AppendWideNameForm(name, asked_form, kind)) return {};
+  const std::wstring folder(path.substr(0, slash));
+  UniqueHandle handle(calls_, calls_.Open(folder.c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!handle.valid() || !calls_.FileInformation(handle.get(), &info))
+    return ErrorFromWin32(GetLastError());
+  if (census_.folder != folder || census_.volume_serial != info.dwVolumeSerialNumber ||
+      census_.modified.dwLowDateTime != info.ftLastWriteTime.dwLowDateTime ||
+      census_.modified.dwHighDateTime != info.ftLastWriteTime.dwHighDateTime) {
+    if (Status s = TakeCensus(folder); !s.ok()) return s;
+    census_.volume_serial = info.dwVolumeSerialNumber;
+    census_.modified = info.ftLastWriteTime;
+  }
+  return census_.shared.count(asked_form) != 0 ? Error::Ambiguous : Status();
+}
+
+Status WindowsPaths::TakeCensus(const std::wstring& folder) {
+  census_ = Census();
+  WIN32_FIND_DATAW data{};
+  const HANDLE find = calls_.FindFirst((folder + L"\\*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return ErrorFromWin32(GetLastError());
+  std::unordered_map<std::string, int> forms;
+  std::string form;
+  NameForm kind = NameForm::None;
+  do {
+    form.clear();
+    if (AppendWideNameForm(data.cFileName, form, kind)) ++forms[form];
+  } while (calls_.FindNext(find, &data));
+  const DWORD error = GetLastError();
+  calls_.FindEnd(find);
+  if (error != ERROR_NO_MORE_FILES) return ErrorFromWin32(error);
+  for (auto& [shared, count] : forms) {
+    if (count > 1) census_.shared.insert(shared);
+  }
+  census_.folder = folder;
+  return {};
 }
 
 bool WindowsPaths::IsUnderRoot(const Drive& drive) const {

@@ -15,6 +15,10 @@
 // matched in another case than asked is looked up once more in its folder:
 // where several entries differ from it only in case (another system made
 // them), none is used in the other's place and the name counts as missing.
+// A name the system does not find is looked for among the code page 932
+// forms of its folder's entries (FindByForm: a decomposed or another
+// system's spelling), and a file found by an exact name that may have other
+// spellings is checked for another entry of the same form (Ambiguous).
 // What a file's contents are read from or written to must lie under the
 // drive's root as the system resolves it: a junction or symbolic link
 // leading elsewhere gives AccessDenied.
@@ -22,6 +26,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/DriveMap.h"
 #include "platform/Status.h"
@@ -70,10 +75,20 @@ class WindowsPaths {
                      std::wstring_view native, Contents contents);
   [[nodiscard]] const std::wstring& final_path() const { return final_; }
 
+  // Rewrites native (a ToNative result on drive) to the names that exist,
+  // each one the system does not find matched by its form (FileSystem.h's
+  // steps 2 and 3): one entry is taken, several with the form are
+  // Ambiguous, none is NotFound.
+  Status FindByForm(const Drive& drive, std::wstring& native);
+
  private:
   void See(Drive& drive, HANDLE root, const BY_HANDLE_FILE_INFORMATION& info);
   Status CheckNames(const Drive& drive, std::wstring_view native);
   Result<int> CaselessMatches(const std::wstring& folder, std::wstring_view name);
+  Result<int> FormMatches(const std::wstring& folder, std::wstring_view name, std::wstring& match);
+  Status CheckOneSpelling(std::wstring_view path);
+  Status TakeCensus(const std::wstring& folder);
+  [[nodiscard]] bool Exists(const std::wstring& path, DWORD& error);
   [[nodiscard]] bool IsUnderRoot(const Drive& drive) const;
 
   Win32Calls& calls_;
@@ -83,6 +98,14 @@ class WindowsPaths {
   // entries of the folder match. Another system can add a case twin while
   // the program runs; that one is not seen until the program starts again.
   std::map<std::wstring, int> caseless_matches_;
+  // The forms that more than one entry of the folder last checked has.
+  struct Census {
+    std::wstring folder;
+    DWORD volume_serial = 0;
+    FILETIME modified{};
+    std::unordered_set<std::string> shared;
+  };
+  Census census_;
 };
 
 }  // namespace twindir::platform

@@ -3,7 +3,7 @@
 # or any other would have to be copied beside the program.
 # cmake -DOBJDUMP= -DPROGRAM= -P OnlySystemDlls.cmake
 cmake_policy(VERSION 3.25)
-set(system_dlls advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleaut32 shell32 user32
+set(system_dlls advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt normaliz ole32 oleaut32 shell32 user32
     windowscodecs)
 
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)

@@ -26,8 +26,6 @@ struct Name {
 
 const auto kNames = std::to_array<Name>({
     {"\u30AB\u3099\u30A4\u30C8\u3099.txt", "ガイド.txt", true},  // decomposed
-    {"Twin.txt", "Twin.txt", false},
-    {"twin.txt", "twin.txt", false},
     {"emoji\U0001F600.txt", "emoji?.txt", false},
     {"\U00020BB7野家.txt", "?野家.txt", false},
     {"議事録\u301C12月.txt", "議事録\uFF5E12月.txt", true},  // wave dash
@@ -35,15 +33,34 @@ const auto kNames = std::to_array<Name>({
     {"ok.txt", "ok.txt", true},
 });
 
+// Case twins, which only a file system that tells letter case apart holds
+// (on Windows the second spelling writes the first file).
+const auto kTwins = std::to_array<std::string_view>({"Twin.txt", "twin.txt"});
+
 class OtherSystemsNamesTest : public EngineTest {
  protected:
-  // Every name on both sides, the backup's copy newer.
+  // Every name on both sides, the backup's copy newer; the twins where the
+  // file system holds them.
   void SetUp() override {
     for (const Name& name : kNames) {
       Write("C:\\D\\" + std::string(name.native), "old", kT0);
       Write("H:\\D\\" + std::string(name.native), "new", kT0 + kSecond);
     }
+    for (std::string_view twin : kTwins) Write("C:\\Twins\\" + std::string(twin), "", kT0);
+    twins_ = drives_.NativeNames("C:\\Twins").size() == kTwins.size();
+    if (!twins_) return;
+    for (std::string_view twin : kTwins) {
+      Write("C:\\D\\" + std::string(twin), "old", kT0);
+      Write("H:\\D\\" + std::string(twin), "new", kT0 + kSecond);
+    }
   }
+  // The rows of the files that cannot take part, as shown.
+  std::vector<std::string_view> Refused() const {
+    std::vector<std::string_view> shown = {"?野家.txt", "a?b.txt", "emoji?.txt"};
+    if (twins_) shown.insert(shown.end(), kTwins.begin(), kTwins.end());
+    return shown;
+  }
+  bool twins_ = false;
   std::string HardDisk(const Name& name) {
     return drives_.ReadFile("C:\\D\\" + std::string(name.native));
   }
@@ -60,42 +77,45 @@ TEST_F(OtherSystemsNamesTest, UpdateCopiesWhatTakesPartAndShowsTheRestAsFailures
   for (const Name& name : kNames) {
     if (name.takes_part) expected.push_back(Row(name.shown, " → ", "C:\\D"));
   }
-  for (std::string_view shown : {"?野家.txt", "a?b.txt", "emoji?.txt", "Twin.txt", "twin.txt"}) {
-    expected.push_back(Row(shown, " × ", "H:\\D"));
-  }
+  for (std::string_view shown : Refused()) expected.push_back(Row(shown, " × ", "H:\\D"));
   std::sort(expected.begin(), expected.begin() + 3,
             [](const auto& a, const auto& b) { return a.name < b.name; });
   std::sort(files.begin(), files.begin() + 3,
             [](const auto& a, const auto& b) { return a.name < b.name; });
   EXPECT_EQ(files, expected);
   EXPECT_EQ(report.copied, 3);
-  EXPECT_EQ(report.failed, 5);
+  EXPECT_EQ(report.failed, static_cast<int>(Refused().size()));
   EXPECT_EQ(report.rows[report.rows.size() - 3].name, Cp("  3 ファイル更新"));
   for (const Name& name : kNames) {
     EXPECT_EQ(HardDisk(name), name.takes_part ? "new" : "old") << name.shown;
   }
-  EXPECT_EQ(drives_.NativeNames("C:\\D").size(), kNames.size());  // no name was made anew
+  if (twins_) {
+    for (std::string_view twin : kTwins)
+      EXPECT_EQ(drives_.ReadFile("C:\\D\\" + std::string(twin)), "old") << twin;
+  }
+  // No name was made anew.
+  EXPECT_EQ(drives_.NativeNames("C:\\D").size(), kNames.size() + (twins_ ? kTwins.size() : 0));
 }
 
 TEST_F(OtherSystemsNamesTest, SearchesViewsAndFillsShowWhatCannotTakePart) {
   Write("H:\\D\\sole.txt", "sole", kT0);
   const folders::FolderTable table = Table({"C:\\D"});
   const SoleFilesInBackup in_backup = SearchSoleFilesInBackup(services_, table, kBackupLetter);
-  EXPECT_EQ(in_backup.rows,
-            (std::vector<std::string>{Cp("C:\\D\\sole.txt"), Cp("C:\\D\\?野家.txt × "),
-                                      Cp("C:\\D\\a?b.txt × "), Cp("C:\\D\\emoji?.txt × "),
-                                      Cp("C:\\D\\Twin.txt × "), Cp("C:\\D\\twin.txt × "),
-                                      Cp("    1 孤立ファイル")}));
+  std::vector<std::string> expected_rows = {Cp("C:\\D\\sole.txt")};
+  for (std::string_view shown : Refused())
+    expected_rows.push_back(Cp("C:\\D\\" + std::string(shown) + " × "));
+  expected_rows.push_back(Cp("    1 孤立ファイル"));
+  EXPECT_EQ(in_backup.rows, expected_rows);
   EXPECT_TRUE(IsLeftOutRow(in_backup.rows[1]));
   EXPECT_FALSE(IsLeftOutRow(in_backup.rows[0]));
 
   const SoleFilesOnDisk on_disk = SearchSoleFilesOnDisk(services_, 0, Cp("C:\\D"), kBackupLetter);
   EXPECT_EQ(on_disk.rows.back(), Cp("   孤立ファイルなし"));
-  EXPECT_EQ(on_disk.rows.size(), 6u);
+  EXPECT_EQ(on_disk.rows.size(), Refused().size() + 1);
 
   const std::optional<FolderView> view = ViewFolder(services_, table, 0, kBackupLetter);
   ASSERT_TRUE(view);
-  EXPECT_EQ(view->rows.size(), kNames.size() + 2);
+  EXPECT_EQ(view->rows.size(), kNames.size() + (twins_ ? kTwins.size() : 0) + 2);
   EXPECT_EQ(view->rows.back().name, platform::Format(Cp("  %11d ﾌｧｲﾙ").c_str(), 4));
   EXPECT_EQ(view->rows[4], Row("?野家.txt", " × ", "H:\\D"));
 
@@ -108,7 +128,7 @@ TEST_F(OtherSystemsNamesTest, SearchesViewsAndFillsShowWhatCannotTakePart) {
   MakeFolder("C:\\E");
   const FolderFill fill = CopyFolderFiles(fs_, order_, Cp("H:\\D"), Cp("C:\\E"));
   EXPECT_EQ(fill.copied, 4);
-  EXPECT_EQ(fill.failed, 5);
+  EXPECT_EQ(fill.failed, static_cast<int>(Refused().size()));
   // A copy onto a new name keeps the source's own spelling.
   EXPECT_EQ(drives_.ReadFile("C:\\E\\議事録\u301C12月.txt"), "new");
 }

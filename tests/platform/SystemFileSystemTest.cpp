@@ -5,6 +5,6 @@ namespace twindir::platform {
 
 INSTANTIATE_TEST_SUITE_P(System, FileSystemContract,
                          ::testing::Values(FileSystemImplementation{"system", {}}),
-                         [](const auto& test) { return test.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 }  // namespace twindir::platform

@@ -10,7 +10,10 @@
 # --qt (test name <prefix>-qt.<case>), against <case>.qt.out when that
 # exists and <case>.out otherwise; where it has the Win32 backend and the
 # Win32 window tests are on (they need a desktop), likewise with --win32
-# (<prefix>-win32.<case>, <case>.win32.out). A first line
+# (<prefix>-win32.<case>, <case>.win32.out). Built for Windows, every
+# backend without an output of its own takes <case>.windows.out where that
+# exists: a case whose files Windows cannot make (case twins, which only
+# another system writes) ends otherwise there. A first line
 # `# backends: headless`, `# backends: qt` or `# backends: win32` keeps a
 # case to one of them. A cross build runs the runner through its emulator.
 function(twindir_scenario_cases)
@@ -27,6 +30,9 @@ function(twindir_scenario_cases)
       set(test_name ${ARG_PREFIX}.${name})
       set(backend_flag "")
       set(expected ${ARG_DIRECTORY}/${name}.out)
+      if(WIN32 AND EXISTS ${ARG_DIRECTORY}/${name}.windows.out)
+        set(expected ${ARG_DIRECTORY}/${name}.windows.out)
+      endif()
       if(backend STREQUAL "qt" AND NOT TARGET twindir_toolkit_qt)
         continue()
       endif()
