@@ -2,9 +2,8 @@
 
 #include <unistd.h>
 
-#include <unordered_map>
-
 #include "platform/NativeName.h"
+#include "platform/SharedForms.h"
 #include "platform/linux/DirectoryReader.h"
 #include "platform/linux/LinuxFileSystemImpl.h"
 #include "platform/linux/NativeTime.h"
@@ -77,22 +76,6 @@ Result<FileTime> LinuxFileSystem::ReadableFileTime(std::string_view path) {
   }
   return FileTimeFromTimespec(st.st_mtim);
 }
-
-namespace {
-
-// Marks the entries whose form another entry has too.
-void MarkSharedForms(std::vector<DirEntry>& entries) {
-  std::unordered_map<std::string_view, int> counts;
-  for (const DirEntry& entry : entries) {
-    if (entry.problem == NameProblem::None) ++counts[entry.name];
-  }
-  for (DirEntry& entry : entries) {
-    if (entry.problem == NameProblem::None && counts[entry.name] > 1)
-      entry.problem = NameProblem::Ambiguous;
-  }
-}
-
-}  // namespace
 
 Result<std::vector<DirEntry>> LinuxFileSystem::ListDirectory(std::string_view folder) {
   Impl& impl = *impl_;

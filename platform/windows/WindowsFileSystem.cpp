@@ -1,7 +1,6 @@
 #include "platform/windows/WindowsFileSystem.h"
 
-#include <unordered_map>
-
+#include "platform/SharedForms.h"
 #include "platform/windows/NativeNameWin32.h"
 #include "platform/windows/TempFile.h"
 #include "platform/windows/WindowsFileSystemImpl.h"
@@ -87,22 +86,6 @@ Result<FileTime> WindowsFileSystem::ReadableFileTime(std::string_view path) {
     return s.error();
   return FileTimeOf(found.info.ftLastWriteTime);
 }
-
-namespace {
-
-// Marks the entries whose form another entry has too.
-void MarkSharedForms(std::vector<DirEntry>& entries) {
-  std::unordered_map<std::string_view, int> counts;
-  for (const DirEntry& entry : entries) {
-    if (entry.problem == NameProblem::None) ++counts[entry.name];
-  }
-  for (DirEntry& entry : entries) {
-    if (entry.problem == NameProblem::None && counts[entry.name] > 1)
-      entry.problem = NameProblem::Ambiguous;
-  }
-}
-
-}  // namespace
 
 // Every entry is listed, under its form; one without a form for display
 // only (NoForm), and where a name was respelled, those sharing a form as

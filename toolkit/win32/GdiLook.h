@@ -22,7 +22,7 @@ class GdiObjects {
   GdiObjects& operator=(const GdiObjects&) = delete;
   ~GdiObjects();
 
-  // The font of the spec at its pixel height. "ＭＳ Ｐゴシック" is the real
+  // The layout's font at its pixel height. "ＭＳ Ｐゴシック" is the real
   // face on a Japanese Windows; where a face is missing (Wine, a Windows
   // without Japanese fonts) a Japanese proportional Gothic that is there
   // stands in for it.
