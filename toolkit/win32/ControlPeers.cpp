@@ -11,6 +11,7 @@
 #include "toolkit/Memo.h"
 #include "toolkit/Panel.h"
 #include "toolkit/ProgressBar.h"
+#include "toolkit/ScreenPlace.h"
 #include "toolkit/StringGrid.h"
 #include "toolkit/win32/FormWindow.h"
 #include "toolkit/win32/GdiLook.h"
@@ -54,6 +55,8 @@ class LabelPeer : public ControlPeer {
   }
 
   // A label that sizes itself to its text measures the text in its font.
+  // Where the text passes the client area's edge, the label moves in just
+  // enough to show whole.
   void SyncDeferred() override {
     const std::wstring text = ToWide(label_.Caption());
     if (text_stale_) SetWindowTextW(Handle(), text.c_str());
@@ -64,8 +67,12 @@ class LabelPeer : public ControlPeer {
       DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &extent, DT_CALCRECT | DT_NOPREFIX);
       SelectObject(dc, old);
       ReleaseDC(Handle(), dc);
-      SetWindowPos(Handle(), nullptr, 0, 0, extent.right, extent.bottom,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      const Form& form = label_.Owner();
+      const Rect placed = FitInArea(
+          {label_.Left(), label_.Top(), label_.Left() + extent.right, label_.Top() + extent.bottom},
+          {0, 0, form.ClientWidth(), form.ClientHeight()});
+      SetWindowPos(Handle(), nullptr, placed.left, placed.top, placed.Width(), placed.Height(),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
     }
     text_stale_ = size_stale_ = false;
   }
