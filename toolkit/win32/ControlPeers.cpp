@@ -67,10 +67,14 @@ class LabelPeer : public ControlPeer {
       DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &extent, DT_CALCRECT | DT_NOPREFIX);
       SelectObject(dc, old);
       ReleaseDC(Handle(), dc);
-      const Form& form = label_.Owner();
-      const Rect placed = FitInArea(
-          {label_.Left(), label_.Top(), label_.Left() + extent.right, label_.Top() + extent.bottom},
-          {0, 0, form.ClientWidth(), form.ClientHeight()});
+      // The form window's own client area, once it has one.
+      RECT client{0, 0, 0, 0};
+      GetClientRect(GetParent(Handle()), &client);
+      const Rect text_place{label_.Left(), label_.Top(), label_.Left() + extent.right,
+                            label_.Top() + extent.bottom};
+      const Rect placed = client.right > 0 && client.bottom > 0
+                              ? FitInArea(text_place, {0, 0, client.right, client.bottom})
+                              : text_place;
       SetWindowPos(Handle(), nullptr, placed.left, placed.top, placed.Width(), placed.Height(),
                    SWP_NOZORDER | SWP_NOACTIVATE);
     }
