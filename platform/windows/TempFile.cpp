@@ -42,18 +42,31 @@ TempFile::TempFile(Win32Calls& calls, const std::wstring& folder) : calls_(calls
   if (!file_.valid()) status_ = ErrorFromWin32(GetLastError());
 }
 
+// A read-only file cannot be deleted: its attribute goes first.
 TempFile::~TempFile() {
   file_.Reset(INVALID_HANDLE_VALUE);
-  if (status_.ok() && !committed_) calls_.Delete(path_.c_str());
+  if (!status_.ok() || committed_) return;
+  if (read_only_) {
+    UniqueHandle file(calls_, calls_.Open(path_.c_str(), FILE_WRITE_ATTRIBUTES, 0, OPEN_EXISTING,
+                                          FILE_FLAG_OPEN_REPARSE_POINT));
+    if (file.valid()) (void)calls_.SetBasicInfo(file.get(), nullptr, FILE_ATTRIBUTE_NORMAL);
+  }
+  calls_.Delete(path_.c_str());
 }
 
-Status TempFile::CommitAs(const std::wstring& target) {
+Status TempFile::Finish(const FILETIME* last_write, DWORD attributes) {
+  if (!calls_.SetBasicInfo(file_.get(), last_write, attributes))
+    return ErrorFromWin32(GetLastError());
+  read_only_ = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
   if (!calls_.Flush(file_.get())) return ErrorFromWin32(GetLastError());
   if (!file_.Close()) return ErrorFromWin32(GetLastError());
-  if (!calls_.Move(path_.c_str(), target.c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return ErrorFromWin32(GetLastError());
-  }
+  return {};
+}
+
+Status TempFile::CommitAs(const std::wstring& target, Replace replace) {
+  const DWORD flags =
+      MOVEFILE_WRITE_THROUGH | (replace == Replace::Existing ? MOVEFILE_REPLACE_EXISTING : 0);
+  if (!calls_.Move(path_.c_str(), target.c_str(), flags)) return ErrorFromWin32(GetLastError());
   committed_ = true;
   return {};
 }

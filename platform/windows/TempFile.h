@@ -28,15 +28,23 @@ class TempFile {
   [[nodiscard]] Status status() const { return status_; }  // whether it could be created
   [[nodiscard]] HANDLE handle() const { return file_.get(); }
 
-  // Writes what the system still holds to the medium, closes the file (a
-  // late write error fails here) and moves it over target, which it
-  // replaces, the move itself written through to the medium.
-  Status CommitAs(const std::wstring& target);
+  // Gives the file its last-write time (unchanged when null) and its
+  // attributes (the hidden one of a temporary file gone), writes what the
+  // system still holds to the medium and closes the file (a late write
+  // error fails here). Nothing is written to it afterwards.
+  Status Finish(const FILETIME* last_write, DWORD attributes);
+
+  // Moves the finished file to target, written through to the medium:
+  // over an existing target with Replace::Existing, only where nothing has
+  // the name with Replace::Nothing (AlreadyExists otherwise).
+  enum class Replace { Existing, Nothing };
+  Status CommitAs(const std::wstring& target, Replace replace);
 
  private:
   Win32Calls& calls_;
   UniqueHandle file_;
   std::wstring path_;
+  bool read_only_ = false;
   bool committed_ = false;
   Status status_;
 };

@@ -65,6 +65,41 @@ void SettleTargetTime(Win32Calls& calls, HANDLE source, const BY_HANDLE_FILE_INF
   (void)SetTimeOf(calls, target_path, rounded_up);
 }
 
+// The target may be replaced now: no other program holds it open for
+// writing or keeps others from reading it (the open that shares reading
+// alone fails: InUse), and it is still the file found when the copy
+// started, with the same size and last-write time. A save, replacement or
+// removal made meanwhile is kept: Changed.
+Status CheckTargetAsFound(Win32Calls& calls, WindowsPaths& paths, Drive& drive,
+                          const std::wstring& path, const BY_HANDLE_FILE_INFORMATION& found) {
+  UniqueHandle file(calls, calls.Open(path.c_str(), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT));
+  if (!file.valid()) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) return Error::InUse;
+    const Error failed = paths.OpenFailed(drive, error);
+    return failed == Error::NotFound ? Error::Changed : failed;
+  }
+  BY_HANDLE_FILE_INFORMATION now{};
+  if (!calls.FileInformation(file.get(), &now)) return ErrorFromWin32(GetLastError());
+  if (!SameFile(found, now) || !Unchanged(found, now)) return Error::Changed;
+  return {};
+}
+
+// The attributes that a replaced file keeps of its own.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The attributes of a written file: a replaced file keeps its own (target
+// holds them), a new one takes the source's read-only attribute alone (as
+// the system's own copy does; hidden or system would hide it from the next
+// listing). Either is marked for backup programs as changed, as the system
+// marks every file written.
+DWORD AttributesOfWritten(bool replaced, DWORD target, DWORD source) {
+  return (replaced ? target & kKeptAttributes : source & FILE_ATTRIBUTE_READONLY) |
+         FILE_ATTRIBUTE_ARCHIVE;
+}
+
 // Whether two different native spellings have one code page 932 form.
 bool SameForm(std::wstring_view a, std::wstring_view b) {
   if (a == b) return false;
@@ -91,6 +126,10 @@ Status WindowsFileSystem::CopyFile(std::string_view source, std::string_view tar
     if (!IsRegularFile(place.info)) return Error::NotAFile;
     if (SameFile(place.info, from.info)) return Error::SameFile;
     if (Status s = Impl::CheckReplaceable(place.info); !s.ok()) return s;
+    // A target in use is left alone before a byte is copied.
+    if (Status s = CheckTargetAsFound(impl.calls, impl.paths, *place.drive, place.path, place.info);
+        !s.ok())
+      return s;
   } else {
     // A new file takes the source's own spelling where the target's name is
     // its form, so that a name keeps its code points through the medium.
@@ -125,10 +164,24 @@ Status WindowsFileSystem::CopyFile(std::string_view source, std::string_view tar
     return Error::Io;  // written to while being copied: the copy would be neither the old nor the
                        // new file
   }
-  // The source's time, and the temporary file's hidden attribute gone.
-  if (!impl.calls.SetBasicInfo(temp.handle(), &from.info.ftLastWriteTime, FILE_ATTRIBUTE_NORMAL))
-    return ErrorFromWin32(GetLastError());
-  if (Status s = temp.CommitAs(place.path); !s.ok()) return s;
+  // The data reaches the medium before the move can: a medium pulled at any
+  // moment leaves the old file or the whole new one.
+  if (Status s = temp.Finish(&from.info.ftLastWriteTime,
+                             AttributesOfWritten(place.exists, place.info.dwFileAttributes,
+                                                 from.info.dwFileAttributes));
+      !s.ok())
+    return s;
+  // A target saved, replaced or removed since it was found is kept. A new
+  // target takes its name only where nothing has taken it meanwhile.
+  if (place.exists) {
+    if (Status s = CheckTargetAsFound(impl.calls, impl.paths, *place.drive, place.path, place.info);
+        !s.ok())
+      return s;
+  }
+  const Status moved = temp.CommitAs(
+      place.path, place.exists ? TempFile::Replace::Existing : TempFile::Replace::Nothing);
+  if (moved.error() == Error::AlreadyExists) return Error::Changed;
+  if (!moved.ok()) return moved;
   SettleTargetTime(impl.calls, from.handle.get(), from.info, source_path, place.path);
   return {};
 }
@@ -165,9 +218,11 @@ Status WindowsFileSystem::WriteWholeFile(std::string_view path, std::string_view
   TempFile temp(impl.calls, place.folder_path);
   if (!temp.status().ok()) return temp.status();
   if (Status s = WriteAll(impl.calls, temp.handle(), bytes); !s.ok()) return s;
-  if (!impl.calls.SetBasicInfo(temp.handle(), nullptr, FILE_ATTRIBUTE_NORMAL))
-    return ErrorFromWin32(GetLastError());
-  return temp.CommitAs(place.path);
+  if (Status s =
+          temp.Finish(nullptr, AttributesOfWritten(place.exists, place.info.dwFileAttributes, 0));
+      !s.ok())
+    return s;
+  return temp.CommitAs(place.path, TempFile::Replace::Existing);
 }
 
 }  // namespace twindir::platform

@@ -1,5 +1,7 @@
-// The attributes Windows keeps for an entry are what a listing shows; a copy
-// is left with none of the temporary file's.
+// The attributes Windows keeps for an entry are what a listing shows. A
+// copy is left with none of the temporary file's: a replaced file keeps its
+// own, a new one takes the source's read-only attribute alone, as the
+// system's own copy does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +10,28 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/windows/WindowsFileSystem.h"
 #include "tests/support/TempDrives.h"
+#include "tests/win32/FaultyWin32Calls.h"
 #include "tests/win32/NativeFiles.h"
 
 namespace twindir::platform {
 namespace {
 
+using test_support::Call;
+using test_support::FaultyWin32Calls;
 using test_support::TempDrives;
 using test_support::WidePath;
+
+constexpr DWORD kShown = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+DWORD AttributesOf(const TempDrives& drives, const std::string& path) {
+  return GetFileAttributesW(WidePath(drives, path).c_str());
+}
+
+void SetAttributes(const TempDrives& drives, const std::string& path, DWORD attributes) {
+  ASSERT_TRUE(SetFileAttributesW(WidePath(drives, path).c_str(), attributes)) << path;
+}
 
 TEST(Attributes, AListingShowsDirectoryHiddenAndSystem) {
   TempDrives drives;
@@ -66,6 +82,55 @@ TEST(Attributes, ACopyAndAWrittenFileAreNotHidden) {
   ASSERT_TRUE(listed.ok());
   EXPECT_EQ(listed.value().size(), 2u);
   for (const DirEntry& entry : listed.value()) EXPECT_FALSE(entry.hidden) << entry.name;
+}
+
+// The read-only attribute travels to a new file, hidden and system do not
+// (the new file would drop out of the next listing); a replaced file keeps
+// its own, whatever the source's.
+TEST(Attributes, ANewCopyTakesTheReadOnlyAttributeAloneAndAReplacedFileKeepsItsOwn) {
+  struct Row {
+    const char* what;
+    DWORD source;
+    DWORD target;  // 0: no target
+    DWORD expected;
+  };
+  const Row rows[] = {
+      {"new, from a read-only file", FILE_ATTRIBUTE_READONLY, 0, FILE_ATTRIBUTE_READONLY},
+      {"new, from a hidden system file", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, 0, 0},
+      {"a hidden file replaced", FILE_ATTRIBUTE_NORMAL, FILE_ATTRIBUTE_HIDDEN,
+       FILE_ATTRIBUTE_HIDDEN},
+      {"a system file replaced from a read-only file", FILE_ATTRIBUTE_READONLY,
+       FILE_ATTRIBUTE_SYSTEM, FILE_ATTRIBUTE_SYSTEM},
+  };
+  for (const Row& row : rows) {
+    TempDrives drives;
+    drives.WriteFile("C:\\a.txt", "new");
+    SetAttributes(drives, "C:\\a.txt", row.source);
+    if (row.target != 0) {
+      drives.WriteFile("H:\\a.txt", "old");
+      SetAttributes(drives, "H:\\a.txt", row.target);
+    }
+    ASSERT_TRUE(drives.fs().CopyFile("C:\\a.txt", "H:\\a.txt").ok()) << row.what;
+    EXPECT_EQ(drives.ReadFile("H:\\a.txt"), "new") << row.what;
+    EXPECT_EQ(AttributesOf(drives, "H:\\a.txt") & kShown, row.expected) << row.what;
+    SetAttributes(drives, "C:\\a.txt", FILE_ATTRIBUTE_NORMAL);
+    SetAttributes(drives, "H:\\a.txt", FILE_ATTRIBUTE_NORMAL);
+  }
+}
+
+// The temporary file of a read-only copy is read-only before it takes its
+// name; where it cannot take it, it is removed all the same.
+TEST(Attributes, AReadOnlyCopyThatCannotTakeItsNameLeavesNothing) {
+  FaultyWin32Calls calls;
+  TempDrives drives({}, [&](const DriveMap& map, const std::string& current_directory) {
+    return std::make_unique<WindowsFileSystem>(map, current_directory, &calls);
+  });
+  drives.WriteFile("C:\\a.txt", "new");
+  SetAttributes(drives, "C:\\a.txt", FILE_ATTRIBUTE_READONLY);
+  calls.FailNth(Call::Move, 1, ERROR_WRITE_FAULT);
+  EXPECT_EQ(drives.fs().CopyFile("C:\\a.txt", "H:\\a.txt").error(), Error::Io);
+  EXPECT_EQ(drives.NativeNames("H:\\"), std::vector<std::string>{});
+  SetAttributes(drives, "C:\\a.txt", FILE_ATTRIBUTE_NORMAL);
 }
 
 }  // namespace

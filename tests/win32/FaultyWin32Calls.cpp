@@ -1,6 +1,7 @@
 #include "tests/win32/FaultyWin32Calls.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace twindir::test_support {
 
@@ -18,20 +19,35 @@ void FaultyWin32Calls::FailNth(Call call, int nth, DWORD error) {
   s.error = error;
 }
 
+void FaultyWin32Calls::DoBeforeNth(Call call, int nth, std::function<void()> action) {
+  State& s = states_[static_cast<std::size_t>(call)];
+  s.act_at = s.count + nth;
+  s.action = std::move(action);
+}
+
 void FaultyWin32Calls::Heal() {
-  for (State& s : states_) s.fail_at = 0;
+  for (State& s : states_) {
+    s.fail_at = 0;
+    s.act_at = 0;
+    s.action = nullptr;
+  }
 }
 
 void FaultyWin32Calls::ResetCounts() {
   for (State& s : states_) {
     s.fail_at = s.fail_at > s.count ? s.fail_at - s.count : 0;
+    s.act_at = s.act_at > s.count ? s.act_at - s.count : 0;
     s.count = 0;
   }
 }
 
 bool FaultyWin32Calls::Fails(Call call) {
   State& s = states_[static_cast<std::size_t>(call)];
-  if (++s.count != s.fail_at) return false;
+  if (++s.count == s.act_at) {
+    s.act_at = 0;
+    std::exchange(s.action, nullptr)();
+  }
+  if (s.count != s.fail_at) return false;
   SetLastError(s.error);
   return true;
 }

@@ -6,6 +6,7 @@
 // keeps coarse times.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,7 +39,10 @@ class FaultyWin32Calls : public platform::Win32Calls {
  public:
   // The nth call of the kind from now on (1 is the next one) fails with error.
   void FailNth(Call call, int nth, DWORD error);
-  void Heal();  // no more failures
+  // Another program's doing, just before the nth call of the kind from now
+  // on reaches Windows (or fails): it happens once.
+  void DoBeforeNth(Call call, int nth, std::function<void()> action);
+  void Heal();  // no more failures, nothing more done
 
   // Every file and folder from now on is on the volume of that serial
   // number, as after a change of medium; nullopt: the real one.
@@ -75,11 +79,14 @@ class FaultyWin32Calls : public platform::Win32Calls {
     int count = 0;
     int fail_at = 0;  // the count at which the call fails; 0: never
     DWORD error = 0;
+    int act_at = 0;  // the count before which action is done; 0: never
+    std::function<void()> action;
   };
   [[nodiscard]] const State& state(Call call) const {
     return states_[static_cast<std::size_t>(call)];
   }
-  // Counts the call; true, with the error set, when this one fails.
+  // Counts the call and does what is due before it; true, with the error
+  // set, when this one fails.
   bool Fails(Call call);
 
   std::array<State, static_cast<std::size_t>(Call::kCount)> states_{};

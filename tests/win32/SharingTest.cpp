@@ -1,6 +1,7 @@
 // Files other programs hold open: a file held open for writing is not read
-// (its contents may be half written), and a file held open without delete
-// sharing is not replaced or deleted; either leaves everything as it was.
+// (its contents may be half written) nor replaced (InUse), and a file held
+// open without delete sharing is not replaced or deleted; each leaves
+// everything as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +60,36 @@ TEST_F(Sharing, AFileHeldOpenForReadingIsRead) {
   EXPECT_EQ(drives_.ReadFile("H:\\a.txt"), "new");
 }
 
+// A target another program writes, or keeps everybody else from reading,
+// is in use: its later writes would go to a file no longer there. However
+// freely it shares the file, the copy leaves it alone.
+TEST_F(Sharing, ATargetHeldOpenForWritingIsInUse) {
+  struct Holder {
+    const char* what;
+    DWORD access;
+    DWORD share;
+  };
+  const Holder holders[] = {
+      {"an editor", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ},
+      {"a writer sharing everything", GENERIC_WRITE,
+       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE},
+      {"a reader sharing nothing", GENERIC_READ, 0},
+  };
+  FileSystem& fs = drives_.fs();
+  for (const Holder& holder : holders) {
+    {
+      const HeldFile held(drives_, "H:\\a.txt", holder.access, holder.share);
+      EXPECT_EQ(fs.CopyFile("C:\\a.txt", "H:\\a.txt").error(), Error::InUse) << holder.what;
+    }
+    ExpectTargetUntouched(holder.what);
+    EXPECT_TRUE(fs.CopyFile("C:\\a.txt", "H:\\a.txt").ok()) << holder.what << " gone";
+    drives_.WriteFile("H:\\a.txt", "old", kOld);
+  }
+}
+
+// A reader that shares reading and writing but not deleting keeps the file
+// from being replaced or deleted by anybody; it writes nothing, and the
+// failure is the system's refusal.
 TEST_F(Sharing, ATargetHeldOpenIsNeitherReplacedNorDeleted) {
   FileSystem& fs = drives_.fs();
   const HeldFile viewer(drives_, "H:\\a.txt", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
