@@ -21,13 +21,15 @@ export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 
 # Wine's server and its services are started before ctest and stopped after
 # it: started by the first test, they would inherit ctest's output pipe and
-# ctest would wait on them after every test.
+# ctest would wait on them after every test. Now and then Wine ends a test
+# program as it starts, before it has run a test: a test that fails is run
+# once more, and a real fault fails both times.
 build=$build LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 xvfb-run -a bash -c '
   wineserver -p 60 </dev/null >/dev/null 2>&1
   wine wineboot </dev/null >/dev/null 2>&1
   set -o pipefail
   status=0
-  ctest --test-dir "$build" --output-on-failure -j2 "$@" </dev/null 2>&1 |
+  ctest --test-dir "$build" --output-on-failure --repeat until-pass:2 -j2 "$@" </dev/null 2>&1 |
     tee "$build/ctest.log" || status=$?
   wineserver -k || true
   exit $status' bash "$@"
