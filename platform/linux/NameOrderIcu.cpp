@@ -7,11 +7,11 @@
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
-#include <numeric>
 
 #include "platform/Cp932.h"
 #include "platform/NameOrder.h"
 #include "platform/PathText.h"
+#include "platform/SortedByIndex.h"
 
 namespace twindir::platform {
 
@@ -284,18 +284,7 @@ std::vector<std::string> SortedNameList(std::vector<std::string> names, const Na
     if (pa.ranked && pb.ranked) return pa.ranks.compare(pb.ranks);
     return impl.CompareFolded(pa.folded, pb.folded);
   };
-  std::vector<std::size_t> index(names.size());
-  std::iota(index.begin(), index.end(), std::size_t{0});
-  // Stable, so that of equal names the one given first comes first and stays.
-  std::stable_sort(index.begin(), index.end(),
-                   [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
-  std::vector<std::string> sorted;
-  sorted.reserve(names.size());
-  for (std::size_t i = 0; i < index.size(); ++i) {
-    if (i > 0 && compare(index[i], index[i - 1]) == 0) continue;
-    sorted.push_back(std::move(names[index[i]]));
-  }
-  return sorted;
+  return SortedByIndex(std::move(names), compare);
 }
 
 }  // namespace twindir::platform

@@ -4,11 +4,9 @@
 // comparison with case ignored decides, so that only names that differ in
 // letter case alone are equal.
 
-#include <algorithm>
-#include <numeric>
-
 #include "platform/NameOrder.h"
 #include "platform/PathText.h"
+#include "platform/SortedByIndex.h"
 #include "platform/windows/WideText.h"
 #include "platform/windows/WinApi.h"
 
@@ -110,18 +108,7 @@ std::vector<std::string> SortedNameList(std::vector<std::string> names, const Na
   const auto compare = [&](std::size_t a, std::size_t b) {
     return order.impl_->CompareWide(wide[a], wide[b]);
   };
-  std::vector<std::size_t> index(names.size());
-  std::iota(index.begin(), index.end(), std::size_t{0});
-  // Stable, so that of equal names the one given first comes first and stays.
-  std::stable_sort(index.begin(), index.end(),
-                   [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
-  std::vector<std::string> sorted;
-  sorted.reserve(names.size());
-  for (std::size_t i = 0; i < index.size(); ++i) {
-    if (i > 0 && compare(index[i], index[i - 1]) == 0) continue;
-    sorted.push_back(std::move(names[index[i]]));
-  }
-  return sorted;
+  return SortedByIndex(std::move(names), compare);
 }
 
 }  // namespace twindir::platform
