@@ -62,9 +62,10 @@ bool OpenForWriting(int proc_fd, const char* fd) {
   return (value & O_ACCMODE) != O_RDONLY;
 }
 
-// Whether a process of this user other than this one has the file open for
-// writing.
-bool OpenForWritingElsewhere(const struct stat& st, pid_t self) {
+}  // namespace
+
+bool OpenForWritingByAnotherProcess(const struct stat& st) {
+  const pid_t self = getpid();
   DIR* proc = opendir("/proc");
   if (!proc) return false;
   const uid_t uid = geteuid();
@@ -102,6 +103,8 @@ bool OpenForWritingElsewhere(const struct stat& st, pid_t self) {
   return found;
 }
 
+namespace {
+
 // A read lease is granted only while no process has the file open for
 // writing: the cheap question, where this process may take leases on the
 // file (its owner's). Unknown where leases cannot be taken.
@@ -132,7 +135,7 @@ bool HeldByAnotherProcess(int dir_fd, const char* name, const struct stat& st) {
     case Answer::Unknown:
       break;
   }
-  return OpenForWritingElsewhere(st, self);
+  return OpenForWritingByAnotherProcess(st);
 }
 
 }  // namespace twindir::platform

@@ -16,4 +16,8 @@ namespace twindir::platform {
 // leases) the descriptors of this user's processes are looked through.
 [[nodiscard]] bool HeldByAnotherProcess(int dir_fd, const char* name, const struct stat& st);
 
+// The descriptor scan alone: whether a process of this user other than this
+// one has the file of status st open for writing.
+[[nodiscard]] bool OpenForWritingByAnotherProcess(const struct stat& st);
+
 }  // namespace twindir::platform

@@ -128,14 +128,10 @@ Result<std::vector<DirEntry>> LinuxFileSystem::ListDirectory(std::string_view fo
   }
   if (respelled) MarkSharedForms(entries);
   // What a copy could not remove from a medium pulled under it goes at the
-  // next listing of its folder.
-  for (const std::string& temp : stale) {
-    struct stat st {};
-    if (impl.sys.FStatAt(dir.get(), temp.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(st.st_mode)) {
-      (void)impl.sys.UnlinkAt(dir.get(), temp.c_str(), 0);
-    }
-  }
+  // next listing of its folder; a copy into it in this command need not
+  // look again.
+  impl.RemoveTemps(dir.get(), stale);
+  (void)impl.MarkSwept(dir.get());
   return entries;
 }
 
@@ -157,8 +153,8 @@ Result<std::uint64_t> LinuxFileSystem::FreeBytes(std::string_view root) {
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
-// One syncfs per command makes all its copies durable at once; an fsync per
-// copied file would cost a medium's full write latency for every file.
+// Each copy's data was written through before its rename; one syncfs per
+// command makes the renames and the folders' entries durable at once.
 Status LinuxFileSystem::Flush(std::string_view path) {
   impl_->swept_folders.clear();  // the command ends: the next one sweeps again
   const Drive* drive = nullptr;

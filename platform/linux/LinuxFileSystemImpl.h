@@ -5,7 +5,9 @@
 
 #include <cerrno>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/linux/DirectoryReader.h"
 #include "platform/linux/DriveFolder.h"
@@ -40,28 +42,38 @@ struct LinuxFileSystem::Impl {
   std::string target_native;  // the second path of a copy
   std::vector<char> dents;
   std::vector<char> copy_buffer;
-  // The folders a copy has written into since the last flush (the end of a
+  // The folders listed or written into since the last flush (the end of a
   // command), each swept of stale temporary files once.
   std::set<std::pair<dev_t, ino_t>> swept_folders;
+
+  // Records the open folder dir_fd as swept in this command: false where it
+  // was already (or cannot be told).
+  bool MarkSwept(int dir_fd) {
+    struct stat st {};
+    return sys.FStat(dir_fd, &st) == 0 && swept_folders.emplace(st.st_dev, st.st_ino).second;
+  }
+
+  // Removes the named temporary files from the open folder dir_fd, where
+  // they are still plain files.
+  void RemoveTemps(int dir_fd, const std::vector<std::string>& names) {
+    for (const std::string& temp : names) {
+      struct stat st {};
+      if (sys.FStatAt(dir_fd, temp.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+        (void)sys.UnlinkAt(dir_fd, temp.c_str(), 0);
+    }
+  }
 
   // Removes the temporary files that ended runs left in the open folder
   // dir_fd (a run killed or a medium pulled during a copy), once a command:
   // the update run never lists a hard-disk folder, so a copy into it is
   // where they are seen. Nothing here can fail the copy.
   void SweepStaleTemps(int dir_fd) {
-    struct stat st {};
-    if (sys.FStat(dir_fd, &st) != 0 || !swept_folders.emplace(st.st_dev, st.st_ino).second) return;
+    if (!MarkSwept(dir_fd)) return;
     std::vector<std::string> stale;
     (void)ForEachEntry(sys, dir_fd, dents, [&](std::string_view name, unsigned char) {
       if (IsStaleTempName(name)) stale.emplace_back(name);
     });
-    for (const std::string& temp : stale) {
-      struct stat temp_st {};
-      if (sys.FStatAt(dir_fd, temp.c_str(), &temp_st, AT_SYMLINK_NOFOLLOW) == 0 &&
-          S_ISREG(temp_st.st_mode)) {
-        (void)sys.UnlinkAt(dir_fd, temp.c_str(), 0);
-      }
-    }
+    RemoveTemps(dir_fd, stale);
   }
 
   // A file found through another device than its drive's root's may lie

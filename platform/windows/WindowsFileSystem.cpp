@@ -1,5 +1,7 @@
 #include "platform/windows/WindowsFileSystem.h"
 
+#include <utility>
+
 #include "platform/SharedForms.h"
 #include "platform/windows/NativeNameWin32.h"
 #include "platform/windows/TempFile.h"
@@ -147,13 +149,41 @@ Result<std::vector<DirEntry>> WindowsFileSystem::ListDirectory(std::string_view 
     return impl.paths.IsGone(*found.drive) ? Error::DriveGone : Error::Io;
   if (respelled) MarkSharedForms(entries);
   // What a copy could not remove from a medium pulled under it goes at the
-  // next listing of its folder.
-  for (const std::wstring& temp : stale) {
-    pattern.resize(folder_size);
-    pattern.append(temp);
-    (void)impl.calls.Delete(pattern.c_str());
-  }
+  // next listing of its folder; a copy into it in this command need not
+  // look again.
+  pattern.resize(folder_size);
+  impl.RemoveTemps(std::move(pattern), stale);
+  (void)impl.MarkSwept(found.info);
   return entries;
+}
+
+void WindowsFileSystem::Impl::RemoveTemps(std::wstring folder,
+                                          const std::vector<std::wstring>& names) {
+  if (folder.back() != L'\\') folder.push_back(L'\\');
+  const std::size_t folder_size = folder.size();
+  for (const std::wstring& temp : names) {
+    folder.resize(folder_size);
+    folder.append(temp);
+    (void)calls.Delete(folder.c_str());
+  }
+}
+
+void WindowsFileSystem::Impl::SweepStaleTemps(const Place& place) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!calls.FileInformation(place.folder.get(), &info) || !MarkSwept(info)) return;
+  std::wstring pattern = place.folder_path;
+  if (pattern.back() != L'\\') pattern.push_back(L'\\');
+  pattern.push_back(L'*');
+  WIN32_FIND_DATAW data{};
+  const HANDLE find = calls.FindFirst(pattern.c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  std::vector<std::wstring> stale;
+  do {
+    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsStaleTempName(data.cFileName))
+      stale.emplace_back(data.cFileName);
+  } while (calls.FindNext(find, &data));
+  calls.FindEnd(find);
+  RemoveTemps(place.folder_path, stale);
 }
 
 Status WindowsFileSystem::DeleteFile(std::string_view path) {
@@ -179,6 +209,7 @@ Result<std::uint64_t> WindowsFileSystem::FreeBytes(std::string_view root) {
 // its move written through: what a command wrote is durable already.
 // Flushing a whole volume would need administrator rights.
 Status WindowsFileSystem::Flush(std::string_view path) {
+  impl_->swept_folders.clear();  // the command ends: the next one sweeps again
   Drive* drive = nullptr;
   if (Status s = impl_->paths.ToNative(path, impl_->native, drive); !s.ok()) return s;
   if (impl_->paths.IsGone(*drive)) return Error::DriveGone;

@@ -1,7 +1,10 @@
 #pragma once
 // The state and the shared steps of WindowsFileSystem, for its source files.
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/windows/NativeNameWin32.h"
@@ -49,6 +52,22 @@ struct WindowsFileSystem::Impl {
   std::string current_directory;
   std::wstring native;  // the path of the call, reused
   std::vector<char> copy_buffer;
+  // The folders listed or written into since the last flush (the end of a
+  // command), by volume serial number and file index, each swept of stale
+  // temporary files once.
+  std::set<std::pair<DWORD, std::uint64_t>> swept_folders;
+
+  // Records the folder of info as swept in this command: false where it
+  // was already.
+  bool MarkSwept(const BY_HANDLE_FILE_INFORMATION& info) {
+    const std::uint64_t index =
+        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return swept_folders.emplace(info.dwVolumeSerialNumber, index).second;
+  }
+
+  // Removes the temporary files named in the native folder path that
+  // IsStaleTempName found stale.
+  void RemoveTemps(std::wstring folder, const std::vector<std::wstring>& names);
 
   // An existing file or folder, open.
   struct Found {
@@ -187,6 +206,12 @@ struct WindowsFileSystem::Impl {
     }
     return {};
   }
+
+  // Removes the temporary files that ended runs left in place's folder (a
+  // run killed or a medium pulled during a copy), once a command: the
+  // update run never lists a hard-disk folder, so a copy into it is where
+  // they are seen. Nothing here can fail the copy.
+  void SweepStaleTemps(const Place& place);
 
   // Whether the existing file of place may be replaced or deleted: a
   // regular file (never a link or junction, which would be written

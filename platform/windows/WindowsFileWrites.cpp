@@ -122,6 +122,7 @@ Status WindowsFileSystem::CopyFile(std::string_view source, std::string_view tar
 
   Impl::Place place(impl.calls);
   if (Status s = impl.LocateTarget(target, place); !s.ok()) return s;
+  impl.SweepStaleTemps(place);
   if (place.exists) {
     if (!IsRegularFile(place.info)) return Error::NotAFile;
     if (SameFile(place.info, from.info)) return Error::SameFile;

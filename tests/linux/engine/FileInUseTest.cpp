@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "engine/UpdateRun.h"
+#include "platform/linux/FileInUse.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/linux/support/LinuxDrives.h"
 
@@ -93,6 +95,38 @@ TEST(FileInUse, AFileAnotherProgramWritesIsNotReplacedAndListedAsSole) {
     EXPECT_EQ(report.failed, 0);
     EXPECT_EQ(sole.paths,
               c.in_use ? std::vector<std::string>{"C:\\D\\doc.txt"} : std::vector<std::string>{});
+  }
+}
+
+// Where no lease can be taken (another owner's file, a file system without
+// leases), the descriptors of the user's processes tell whether one writes
+// the file; this process's own descriptors do not count.
+TEST(FileInUse, WithoutALeaseTheProcessesDescriptorsTell) {
+  struct Case {
+    const char* what;
+    Holder::Hold hold;
+    bool writing;
+  };
+  for (const Case& c : std::to_array<Case>({
+           {"open for writing", Holder::Hold::OpenForWriting, true},
+           {"open for reading only", Holder::Hold::OpenForReading, false},
+           {"locked through a descriptor for reading", Holder::Hold::Flock, false},
+       })) {
+    SCOPED_TRACE(c.what);
+    test_support::LinuxDrives drives;
+    drives.WriteFile("C:\\doc.txt", "text", kT0);
+    const std::string path = drives.Native("C:\\doc.txt");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_FALSE(platform::OpenForWritingByAnotherProcess(st)) << "before anybody opened it";
+    {
+      const Holder holder(path, c.hold);
+      EXPECT_EQ(platform::OpenForWritingByAnotherProcess(st), c.writing);
+    }
+    const int own = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(own, 0);
+    EXPECT_FALSE(platform::OpenForWritingByAnotherProcess(st)) << "this process writing it";
+    close(own);
   }
 }
 
