@@ -9,7 +9,10 @@
 
 namespace twindir::bench {
 
-enum class ToolKind { Baseline, Rsync, Project };
+// RsyncWrittenThrough: rsync --fsync, which writes each copy through to the
+// disk before its rename, as the program does; what a copy workload's
+// figures are held against.
+enum class ToolKind { Baseline, Rsync, RsyncWrittenThrough, Project };
 
 // One contender on one tree: its commands run one after the other and are
 // timed together.
@@ -42,7 +45,9 @@ struct WorkloadResult {
   std::vector<Measurement> tools;
   [[nodiscard]] const Measurement* Find(bool (*which)(const Measurement&)) const;
   [[nodiscard]] double FasterBaseline() const;  // 0 when no baseline ran
-  [[nodiscard]] double Rsync() const;           // 0 when rsync did not run
+  // The rsync that writes its copies through where it ran, the plain one
+  // otherwise; 0 when rsync did not run.
+  [[nodiscard]] double Rsync() const;
 };
 
 struct MachineFacts {

@@ -112,6 +112,14 @@ std::vector<Tool> ToolsFor(const Workload& w, const TreePaths& paths) {
        ToolKind::Rsync,
        {{"rsync", "-rt", "--update", "--existing", paths.Backup() + "/", paths.Hdd() + "/"},
         {"rsync", "-rt", "--update", "--existing", paths.Hdd() + "/", paths.Backup() + "/"}}});
+  if (w.backup_newer > 0 || w.hdd_newer > 0) {
+    tools.push_back({"rsync -rt --update --existing --fsync",
+                     ToolKind::RsyncWrittenThrough,
+                     {{"rsync", "-rt", "--update", "--existing", "--fsync", paths.Backup() + "/",
+                       paths.Hdd() + "/"},
+                      {"rsync", "-rt", "--update", "--existing", "--fsync", paths.Hdd() + "/",
+                       paths.Backup() + "/"}}});
+  }
   tools.push_back({"engine RunUpdate alone",
                    ToolKind::Project,
                    {{self + "/twindir-bench-engine", paths.root}}});

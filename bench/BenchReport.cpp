@@ -21,6 +21,7 @@ std::string Thousands(double value) {
 }
 
 bool IsHeadless(const Measurement& m) { return m.headless_scenario; }
+bool IsRsyncWrittenThrough(const Measurement& m) { return m.kind == ToolKind::RsyncWrittenThrough; }
 bool IsQt(const Measurement& m) { return m.qt_scenario; }
 bool IsEngine(const Measurement& m) {
   return m.kind == ToolKind::Project && !m.headless_scenario && !m.qt_scenario;
@@ -61,8 +62,9 @@ std::vector<Target> Targets(const std::vector<WorkloadResult>& results) {
     const Measurement* project = r ? ProjectRun(*r) : nullptr;
     if (!project) continue;
     const std::string who = "(" + id + ") " + project->tool;
+    const char* rsync = r->Find(IsRsyncWrittenThrough) ? " / rsync --fsync" : " / rsync";
     if (r->Rsync() > 0)
-      AddRatioTarget(targets, who + " / rsync", project->Median() / r->Rsync(), 0.5, true);
+      AddRatioTarget(targets, who + rsync, project->Median() / r->Rsync(), 0.5, true);
     if (r->FasterBaseline() > 0) {
       AddRatioTarget(targets, who + " / faster baseline", project->Median() / r->FasterBaseline(),
                      1.3, true);
@@ -132,10 +134,12 @@ double WorkloadResult::FasterBaseline() const {
 }
 
 double WorkloadResult::Rsync() const {
+  double plain = 0;
   for (const Measurement& m : tools) {
-    if (m.kind == ToolKind::Rsync) return m.Median();
+    if (m.kind == ToolKind::RsyncWrittenThrough) return m.Median();
+    if (m.kind == ToolKind::Rsync && plain == 0) plain = m.Median();
   }
-  return 0;
+  return plain;
 }
 
 std::string Report(const std::vector<WorkloadResult>& results, const MachineFacts& machine,
