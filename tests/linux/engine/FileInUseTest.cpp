@@ -14,18 +14,12 @@
 #include <array>
 #include <string>
 
-#include "engine/UpdateRun.h"
 #include "platform/linux/FileInUse.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/UpdateOfOnePair.h"
 #include "tests/linux/support/LinuxDrives.h"
 
 namespace twindir::engine {
 namespace {
-
-using testing::CollectingSoleSink;
-using testing::FixedClock;
-using testing::RecordingProgress;
-using testing::ScriptedQuestions;
 
 constexpr platform::FileTime kT0 = 127'395'363'090'000'000;
 constexpr platform::FileTime kSecond = 10'000'000;
@@ -77,23 +71,12 @@ TEST(FileInUse, AFileAnotherProgramWritesIsNotReplacedAndListedAsSole) {
     drives.WriteFile("C:\\D\\doc.txt", "being edited", kT0);
     const Holder holder(drives.Native("C:\\D\\doc.txt"), c.hold);
 
-    platform::NameOrder order{"ja"};
-    FixedClock clock;
-    ScriptedQuestions questions;
-    Services services{drives.fs(), order, clock, questions};
-    folders::FolderTable table;
-    table.ListLoaded = true;
-    table.FolderCount = 1;
-    table.RefFolders = {"C:\\D"};
-    table.MirrorFolders = {"H:\\D"};
-    CollectingSoleSink sole(table);
-    RecordingProgress progress;
-    const UpdateReport report = RunUpdate(services, table, "H:", progress, sole);
+    const testing::OnePairRun run = testing::RunUpdateOfOnePair(drives.fs());
 
     EXPECT_EQ(drives.ReadFile("C:\\D\\doc.txt"), c.in_use ? "being edited" : "backup version");
-    EXPECT_EQ(report.copied, c.in_use ? 0 : 1);
-    EXPECT_EQ(report.failed, 0);
-    EXPECT_EQ(sole.paths,
+    EXPECT_EQ(run.report.copied, c.in_use ? 0 : 1);
+    EXPECT_EQ(run.report.failed, 0);
+    EXPECT_EQ(run.sole,
               c.in_use ? std::vector<std::string>{"C:\\D\\doc.txt"} : std::vector<std::string>{});
   }
 }

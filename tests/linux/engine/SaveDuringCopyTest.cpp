@@ -8,18 +8,12 @@
 #include <utility>
 
 #include "engine/EngineTexts.h"
-#include "engine/UpdateRun.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/UpdateOfOnePair.h"
 #include "tests/linux/support/FaultySyscalls.h"
 #include "tests/linux/support/LinuxDrives.h"
 
 namespace twindir::engine {
 namespace {
-
-using testing::CollectingSoleSink;
-using testing::FixedClock;
-using testing::RecordingProgress;
-using testing::ScriptedQuestions;
 
 constexpr platform::FileTime kT0 = 127'395'363'090'000'000;
 constexpr platform::FileTime kSecond = 10'000'000;
@@ -45,18 +39,7 @@ TEST(SaveDuringCopy, TheSaveIsKeptAndTheRowMarkedFailed) {
   drives.WriteFile("C:\\D\\big.txt", "hard-disk version", kT0);
   sys.save = [&] { drives.WriteFile("C:\\D\\big.txt", "the user's new save", kT0 + 9 * kSecond); };
 
-  platform::NameOrder order{"ja"};
-  FixedClock clock;
-  ScriptedQuestions questions;
-  Services services{drives.fs(), order, clock, questions};
-  folders::FolderTable table;
-  table.ListLoaded = true;
-  table.FolderCount = 1;
-  table.RefFolders = {"C:\\D"};
-  table.MirrorFolders = {"H:\\D"};
-  CollectingSoleSink sole(table);
-  RecordingProgress progress;
-  const UpdateReport report = RunUpdate(services, table, "H:", progress, sole);
+  const UpdateReport report = testing::RunUpdateOfOnePair(drives.fs()).report;
 
   EXPECT_EQ(drives.ReadFile("C:\\D\\big.txt"), "the user's new save");
   EXPECT_EQ(report.copied, 0);
