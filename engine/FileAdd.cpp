@@ -51,22 +51,8 @@ FileAddOutcome AddFilesToBackup(const Services& services, folders::FolderList& l
   FileAddOutcome outcome{Stage::Copied};
   Copier copier(fs);
   for (const std::string& source : *chosen) {
-    const Copier::OverOlder done =
-        copier.CopyOverOlder(source, platform::MirrorPath(source, backup_letter));
-    switch (done.outcome) {
-      case Copier::Outcome::Copied:
-      case Copier::Outcome::Same:
-        ++outcome.copied;
-        break;
-      case Copier::Outcome::TargetNewer:
-        ++outcome.kept;
-        outcome.not_copied.push_back({platform::NameOf(source), true});
-        break;
-      case Copier::Outcome::Failed:
-        ++outcome.failed;
-        outcome.not_copied.push_back({platform::NameOf(source), false, done.error});
-        break;
-    }
+    outcome.Count(platform::NameOf(source),
+                  copier.CopyOverOlder(source, platform::MirrorPath(source, backup_letter)));
   }
   copier.FlushTargets();
   if (!outcome.not_copied.empty()) {

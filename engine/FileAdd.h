@@ -28,7 +28,9 @@ class FolderListSink {
   virtual void ShowRewriteFailure(const folders::RewriteResult& rewrite) = 0;
 };
 
-struct FileAddOutcome {
+// The files failed and kept are told in one OK box with their reasons when
+// there are any; a medium copy of the same time is left as it is, as done.
+struct FileAddOutcome : CopyTally {
   enum class Stage {
     Cancelled,       // the dialog was cancelled; only the reload happened
     OnBackupDrive,   // the files chosen lie on the backup drive: refused in a box
@@ -37,13 +39,9 @@ struct FileAddOutcome {
                      // folder stays registered
     Copied,          // the copies were attempted
   };
-  Stage stage = Stage::Cancelled;
-  int copied = 0;
-  int failed = 0;
-  int kept = 0;  // the medium's copy is newer: not replaced
-  // The files failed and kept, told in one OK box with their reasons when
-  // there are any. A medium copy of the same time is left as it is, as done.
-  std::vector<NotCopied> not_copied{};
+  FileAddOutcome(Stage reached = Stage::Cancelled)
+      : stage(reached) {}  // NOLINT: implicit on purpose, `return {Stage::Cancelled};`
+  Stage stage;
 };
 
 // current is the folder table the main window holds now; every table that

@@ -1,6 +1,7 @@
 #include "engine/NotCopied.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/EngineTexts.h"
 #include "platform/TextFormat.h"
@@ -43,6 +44,27 @@ std::string_view ReasonText(platform::Error error) {
 
 std::string_view ReasonText(const NotCopied& file) {
   return file.kept_newer ? texts::KeptNewerReason : ReasonText(file.error);
+}
+
+void CopyTally::Count(std::string name, const Copier::OverOlder& done) {
+  switch (done.outcome) {
+    case Copier::Outcome::Copied:
+    case Copier::Outcome::Same:
+      ++copied;
+      break;
+    case Copier::Outcome::TargetNewer:
+      ++kept;
+      not_copied.push_back({std::move(name), true});
+      break;
+    case Copier::Outcome::Failed:
+      Fail(std::move(name), done.error);
+      break;
+  }
+}
+
+void CopyTally::Fail(std::string name, platform::Error error) {
+  ++failed;
+  not_copied.push_back({std::move(name), false, error});
 }
 
 std::string NotCopiedText(std::string_view count_line, const std::vector<NotCopied>& files) {

@@ -82,28 +82,11 @@ FolderFill CopyFolderFiles(platform::FileSystem& fs, const platform::NameOrder& 
     return fill;
   }
   // A file that cannot take part is one the fill could not copy.
-  for (const std::string& name : files.value().left_out) {
-    ++fill.failed;
-    fill.not_copied.push_back({name, false, platform::Error::BadPath});
-  }
+  for (const std::string& name : files.value().left_out) fill.Fail(name, platform::Error::BadPath);
   Copier copier(fs);
   for (const std::string& name : files.value().names) {
-    const Copier::OverOlder done =
-        copier.CopyOverOlder(platform::JoinPath(source, name), platform::JoinPath(target, name));
-    switch (done.outcome) {
-      case Copier::Outcome::Copied:
-      case Copier::Outcome::Same:
-        ++fill.copied;
-        break;
-      case Copier::Outcome::TargetNewer:
-        ++fill.kept;
-        fill.not_copied.push_back({name, true});
-        break;
-      case Copier::Outcome::Failed:
-        ++fill.failed;
-        fill.not_copied.push_back({name, false, done.error});
-        break;
-    }
+    fill.Count(name, copier.CopyOverOlder(platform::JoinPath(source, name),
+                                          platform::JoinPath(target, name)));
   }
   copier.FlushTargets();
   return fill;

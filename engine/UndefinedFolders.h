@@ -47,12 +47,8 @@ struct UndefinedFolders {
 // Creates folder with every missing parent; true when it is a directory now.
 [[nodiscard]] bool CreateMissingFolder(platform::FileSystem& fs, std::string_view folder);
 
-struct FolderFill {
-  int copied = 0;
-  int failed = 0;
-  int kept = 0;                         // target files newer than their source, not replaced
-  std::vector<NotCopied> not_copied{};  // the files failed and kept, with why
-  bool source_unreadable = false;       // source is there but could not be listed
+struct FolderFill : CopyTally {
+  bool source_unreadable = false;  // source is there but could not be listed
 };
 
 // Copies every plain file of source into target, in listing order, each
